@@ -1,0 +1,108 @@
+#pragma once
+// The world's private state, shared by the files that implement PhysicsWorld. Internal.
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/pair_filter.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/slot_array.h"
+
+namespace engine {
+
+// Recorded in btCollisionObject::getUserIndex2(); getUserIndex() holds the slot index.
+enum class ObjectKind : int { Body = 1, Collider = 2 };
+
+struct ColliderSlot {
+  ColliderDesc desc;
+  std::unique_ptr<btConvexShape> shape;
+  // Triggers and static colliders are collision objects of their own; a body's solid colliders
+  // are (children of) the body's shape instead.
+  std::unique_ptr<btCollisionObject> object;
+  bool inWorld = false;
+};
+
+struct BodySlot {
+  BodyDesc desc;
+  std::unique_ptr<btRigidBody> rigidBody;
+  std::unique_ptr<btCompoundShape> compound;  // only with several or offset solid colliders
+  std::vector<ColliderId> colliders;          // every attached collider, in creation order
+  std::vector<ColliderId> solidChildren;      // enabled solids, in the shape's child order
+  std::vector<JointId> joints;
+  PairFilterInfo filter;
+  // At the start of the last step: the pose, for swept tests, and a dynamic body's velocity,
+  // which is what an impact reports (the solver has changed it by the time contacts are read).
+  btTransform stepStart;
+  btVector3 stepStartVelocity;
+  btVector3 stepStartSpin;
+};
+
+// A kinematic mover's swept collider passed through another collider during the step.
+struct SweepHit {
+  ColliderId mover;
+  ColliderId other;
+  btVector3 point;
+  btVector3 normal;  // towards the mover
+};
+
+struct JointSlot {
+  std::unique_ptr<btTypedConstraint> constraint;
+  BodyId bodyA;
+  BodyId bodyB;
+};
+
+class PairFilterCallback : public btOverlapFilterCallback {
+ public:
+  explicit PairFilterCallback(const PhysicsWorld::Impl& world) : world_(world) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                               btBroadphaseProxy* proxy1) const override;
+
+ private:
+  const PhysicsWorld::Impl& world_;
+};
+
+struct PhysicsWorld::Impl {
+  Impl();
+  ~Impl();
+
+  // Member order matters: Bullet objects must outlive the world that refers to them.
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btEmptyShape emptyShape;
+  SlotArray<BodyTag, BodySlot> bodies;
+  SlotArray<ColliderTag, ColliderSlot> colliders;
+  SlotArray<JointTag, JointSlot> joints;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  PairFilterCallback pairFilter{*this};
+  ContactTracker tracker;
+  std::vector<ContactEvent> contacts;
+  std::vector<SweepHit> sweepHits;  // scratch, reused each step
+
+  PairFilterInfo FilterInfo(const btCollisionObject& object) const;
+  // The collider behind a collision object; childIndex picks a compound's child.
+  ColliderId ResolveCollider(const btCollisionObject& object, int childIndex) const;
+
+  // body_shapes.cpp
+  void RebuildBodyShape(BodyId body);
+  void ApplyMassAndMotion(BodySlot& body);
+  void ApplyGravity(BodySlot& body);
+  void ApplyContinuous(BodySlot& body);
+
+  // step.cpp
+  void BeforeStep();
+  void SweepContinuousMovers();
+  void CollectContacts();
+  ContactEvent DescribeManifold(ColliderId a, ColliderId b, const btPersistentManifold& manifold);
+  glm::vec3 VelocityAt(ColliderId collider, const btVector3& point) const;
+  void AddColliderObject(ColliderSlot& collider);
+  void RemoveColliderObject(ColliderSlot& collider);
+};
+
+std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& desc);
+
+}  // namespace engine
