@@ -40,6 +40,8 @@ struct ShapeDesc {
   float radius = 0.5f;          // sphere, capsule
   float height = 2.0f;          // capsule, end to end including both caps
   int axis = 1;                 // capsule: 0 = x, 1 = y, 2 = z
+
+  friend bool operator==(const ShapeDesc&, const ShapeDesc&) = default;
 };
 
 struct BodyDesc {

@@ -214,4 +214,10 @@ void PhysicsWorld::AddForce(BodyId id, glm::vec3 force) {
   rigidBody.activate(true);
 }
 
+void PhysicsWorld::AddTorque(BodyId id, glm::vec3 torque) {
+  btRigidBody& rigidBody = *impl_->bodies[id].rigidBody;
+  rigidBody.applyTorque(bullet::ToBt(torque));
+  rigidBody.activate(true);
+}
+
 }  // namespace engine

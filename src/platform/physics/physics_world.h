@@ -59,6 +59,7 @@ class PhysicsWorld {
   void ApplyImpulse(BodyId body, glm::vec3 impulse);
   void ApplyAngularImpulse(BodyId body, glm::vec3 impulse);
   void AddForce(BodyId body, glm::vec3 force);
+  void AddTorque(BodyId body, glm::vec3 torque);
 
   // Colliders.
   [[nodiscard]] ColliderId CreateCollider(const ColliderDesc& desc);
@@ -76,6 +77,7 @@ class PhysicsWorld {
   // Joints. Frames are captured from the bodies' current poses.
   [[nodiscard]] JointId CreateJoint(const JointDesc& desc);
   void DestroyJoint(JointId joint);
+  bool Exists(JointId joint) const;
 
   struct Impl;
 

@@ -170,4 +170,6 @@ void PhysicsWorld::DestroyJoint(JointId id) {
   impl_->joints.Remove(id);
 }
 
+bool PhysicsWorld::Exists(JointId id) const { return impl_->joints.Contains(id); }
+
 }  // namespace engine
