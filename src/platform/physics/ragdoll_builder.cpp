@@ -1,0 +1,96 @@
+#include "platform/physics/ragdoll_builder.h"
+
+#include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/ragdoll_controller.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+namespace {
+
+namespace names = ragdoll_bones;
+
+Collider& AddCollider(GameObject& bone, const ShapeDesc& shape) {
+  switch (shape.kind) {
+    case ShapeKind::Sphere: {
+      auto& sphere = bone.AddComponent<SphereCollider>();
+      sphere.radius = shape.radius;
+      return sphere;
+    }
+    case ShapeKind::Capsule: {
+      auto& capsule = bone.AddComponent<CapsuleCollider>();
+      capsule.radius = shape.radius;
+      capsule.height = shape.height;
+      capsule.direction = shape.axis;
+      return capsule;
+    }
+    case ShapeKind::Box:
+      break;
+  }
+  auto& box = bone.AddComponent<BoxCollider>();
+  box.size = 2.0f * shape.halfExtents;
+  return box;
+}
+
+}  // namespace
+
+GameObject* RagdollBody::Find(std::string_view name) const {
+  for (GameObject* bone : bones) {
+    if (bone->name() == name) return bone;
+  }
+  return nullptr;
+}
+
+RagdollBody BuildRagdoll(const RagdollLayout& layout, Transform* parent, glm::vec3 at,
+                         const RagdollBuildOptions& options) {
+  RagdollBody body;
+  body.root = &CreateGameObject(options.name, parent);
+  body.root->transform().SetLocalPosition(at);
+
+  for (const RagdollBone& spec : layout.bones) {
+    Transform& under =
+        spec.parent < 0 ? body.root->transform()
+                        : body.bones[static_cast<std::size_t>(spec.parent)]->transform();
+    GameObject& bone = CreateGameObject(spec.name, &under);
+    bone.transform().SetLocalPosition(spec.localPosition);
+    body.bones.push_back(&bone);
+    if (!spec.physical) continue;
+
+    Rigidbody& rigidbody = bone.AddComponent<Rigidbody>();
+    rigidbody.mass = spec.mass;
+    rigidbody.drag = options.drag;
+    rigidbody.angularDrag = options.angularDrag;
+    rigidbody.isKinematic = options.locked;
+    rigidbody.useGravity = !options.locked;
+    AddCollider(bone, spec.shape).center = spec.shapeCenter;
+  }
+
+  for (const RagdollJointSpec& spec : layout.joints) {
+    const RagdollBone& child = layout.bones[static_cast<std::size_t>(spec.bone)];
+    GameObject& bone = *body.bones[static_cast<std::size_t>(spec.bone)];
+    RagdollJoint& joint = bone.AddComponent<RagdollJoint>();
+    joint.kind = spec.kind;
+    joint.frame = spec.frame;
+    joint.swing = spec.swing;
+    joint.twist = spec.twist;
+    joint.low = spec.low;
+    joint.high = spec.high;
+    joint.SetConnectedBody(
+        body.bones[static_cast<std::size_t>(child.parent)]->GetComponent<Rigidbody>());
+  }
+
+  body.controller = &body.root->AddComponent<RagdollController>();
+  body.controller->Locked = options.locked;
+  body.pelvis = body.Find(names::kPelvis)->GetComponent<Rigidbody>();
+  for (const char* name : {names::kUpperArmRight, names::kLowerArmRight, names::kHandRight}) {
+    body.rightArm.push_back(&body.Find(name)->transform());
+  }
+  for (const char* name : {names::kUpperLegLeft, names::kLowerLegLeft, names::kUpperLegRight,
+                           names::kLowerLegRight}) {
+    body.legs.push_back(body.Find(name)->GetComponent<Rigidbody>());
+  }
+  return body;
+}
+
+}  // namespace engine
