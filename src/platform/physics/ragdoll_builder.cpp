@@ -42,17 +42,17 @@ GameObject* RagdollBody::Find(std::string_view name) const {
   return nullptr;
 }
 
-RagdollBody BuildRagdoll(const RagdollLayout& layout, Transform* parent, glm::vec3 at,
-                         const RagdollBuildOptions& options) {
+RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* parent,
+                         glm::vec3 at, const RagdollBuildOptions& options) {
   RagdollBody body;
-  body.root = &CreateGameObject(options.name, parent);
+  body.root = &scene.CreateObject(options.name, parent);
   body.root->transform().SetLocalPosition(at);
 
   for (const RagdollBone& spec : layout.bones) {
     Transform& under =
         spec.parent < 0 ? body.root->transform()
                         : body.bones[static_cast<std::size_t>(spec.parent)]->transform();
-    GameObject& bone = CreateGameObject(spec.name, &under);
+    GameObject& bone = scene.CreateObject(spec.name, &under);
     bone.transform().SetLocalPosition(spec.localPosition);
     body.bones.push_back(&bone);
     if (!spec.physical) continue;

@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 class RagdollController;
 class Rigidbody;
+class Scene;
 class Transform;
 
 struct RagdollBody {
@@ -33,8 +34,8 @@ struct RagdollBuildOptions {
   float drag = 0.05f;
 };
 
-// Creates the body under `parent` (or at the scene root) at local position `at`.
-RagdollBody BuildRagdoll(const RagdollLayout& layout, Transform* parent, glm::vec3 at,
-                         const RagdollBuildOptions& options = {});
+// Creates the body in `scene`, under `parent` (or at the scene root) at local position `at`.
+RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* parent,
+                         glm::vec3 at, const RagdollBuildOptions& options = {});
 
 }  // namespace engine

@@ -34,7 +34,7 @@ class RagdollTest : public PhysicsSceneTest {
   RagdollBody Drop(glm::vec3 at, bool locked) {
     RagdollBuildOptions options;
     options.locked = locked;
-    return BuildRagdoll(BuildRagdollLayout({}), nullptr, at, options);
+    return BuildRagdoll(engine.activeScene(), BuildRagdollLayout({}), nullptr, at, options);
   }
 
   static bool Finite(glm::vec3 v) {
@@ -97,7 +97,8 @@ std::vector<float> RunFightScene() {
   floor.AddComponent<BoxCollider>().size = {20, 1, 20};
   std::vector<RagdollBody> bodies;
   for (int i = 0; i < 3; ++i) {
-    bodies.push_back(BuildRagdoll(BuildRagdollLayout({}), nullptr, {i * 0.7f, 1.5f + i, 0}));
+    bodies.push_back(BuildRagdoll(engine.activeScene(), BuildRagdollLayout({}), nullptr,
+                                 {i * 0.7f, 1.5f + i, 0}));
   }
   for (int i = 0; i < 5; ++i) {
     GameObject& coin = CreateGameObject("Coin");
