@@ -19,9 +19,17 @@ void AnimationSystem::Animate(float delta) {
   for (std::size_t i = 0; i < chains_.size(); ++i) chains_[i]->Solve();
 }
 
-void AnimationSystem::Register(Animator& animator) { animators_.push_back(&animator); }
-void AnimationSystem::Unregister(Animator& animator) { std::erase(animators_, &animator); }
-void AnimationSystem::Register(IKChain& chain) { chains_.push_back(&chain); }
-void AnimationSystem::Unregister(IKChain& chain) { std::erase(chains_, &chain); }
+void AnimationSystem::Register(Animator& animator) {
+  animators_.push_back(&animator);
+}
+void AnimationSystem::Unregister(Animator& animator) {
+  std::erase(animators_, &animator);
+}
+void AnimationSystem::Register(IKChain& chain) {
+  chains_.push_back(&chain);
+}
+void AnimationSystem::Unregister(IKChain& chain) {
+  std::erase(chains_, &chain);
+}
 
 }  // namespace engine

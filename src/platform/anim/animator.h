@@ -24,7 +24,7 @@ class Transform;
 class Animator : public Component {
  public:
   std::shared_ptr<const AnimationLibrary> library = StandardClips();
-  std::vector<std::string> states;  // the library's states this body has; empty: all of them
+  std::vector<std::string> states;    // the library's states this body has; empty: all of them
   std::string defaultState = "Idle";  // played when first enabled; empty: none
   float crossFade = 0.15f;            // seconds
 

@@ -23,7 +23,9 @@ float InnerRadius(const ShapeDesc& shape) {
   return shape.radius;
 }
 
-bool IsIdentity(const Pose& pose) { return pose == Pose{}; }
+bool IsIdentity(const Pose& pose) {
+  return pose == Pose{};
+}
 
 // Mass properties come from the colliders that give the body its shape: the solid ones, enabled
 // or not (switching a collider off must not change how the body swings), else the triggers.
@@ -123,8 +125,8 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyId id) {
   if (body.solidChildren.size() == 1 && IsIdentity(colliders[body.solidChildren[0]].desc.pose)) {
     shape = colliders[body.solidChildren[0]].shape.get();
   } else if (!body.solidChildren.empty()) {
-    body.compound = std::make_unique<btCompoundShape>(
-        false, static_cast<int>(body.solidChildren.size()));
+    body.compound =
+        std::make_unique<btCompoundShape>(false, static_cast<int>(body.solidChildren.size()));
     for (ColliderId collider : body.solidChildren) {
       const ColliderSlot& slot = colliders[collider];
       body.compound->addChildShape(bullet::ToBt(slot.desc.pose), slot.shape.get());

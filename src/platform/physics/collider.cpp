@@ -14,7 +14,9 @@ Collider::Collider(const Collider& other)
       collisionGroup(other.collisionGroup),
       collisionMask(other.collisionMask) {}
 
-void Collider::OnEnable() { PhysicsSystem::Of(Engine::Current()).Register(*this); }
+void Collider::OnEnable() {
+  PhysicsSystem::Of(Engine::Current()).Register(*this);
+}
 
 void Collider::OnDisable() {
   if (system_) system_->Unregister(*this);

@@ -12,7 +12,9 @@ void Joint::SetConnectedBody(Rigidbody* body) {
   if (system_) system_->SyncJoint(*this);
 }
 
-void Joint::OnEnable() { PhysicsSystem::Of(Engine::Current()).Register(*this); }
+void Joint::OnEnable() {
+  PhysicsSystem::Of(Engine::Current()).Register(*this);
+}
 
 void Joint::OnDisable() {
   if (system_) system_->Unregister(*this);

@@ -49,8 +49,8 @@ class RagdollJoint : public Joint {
  public:
   JointKind kind = JointKind::ConeTwist;
   glm::quat frame{1.0f, 0.0f, 0.0f, 0.0f};  // in this object's frame
-  float swing = 0.5f, twist = 0.3f;          // radians, cone twist
-  float low = -1.0f, high = 1.0f;            // radians, hinge
+  float swing = 0.5f, twist = 0.3f;         // radians, cone twist
+  float low = -1.0f, high = 1.0f;           // radians, hinge
 
  protected:
   JointDesc Describe(const Rigidbody& own, const Rigidbody& connected) const override;

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-Pose WorldPose(const Transform& transform) { return {transform.position(), transform.rotation()}; }
+Pose WorldPose(const Transform& transform) {
+  return {transform.position(), transform.rotation()};
+}
 
 int Depth(const Transform& transform) {
   int depth = 0;
@@ -19,7 +21,9 @@ int Depth(const Transform& transform) {
   return depth;
 }
 
-std::uint64_t Pack(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
+std::uint64_t Pack(ObjectId id) {
+  return (std::uint64_t{id.index} << 32) | id.generation;
+}
 
 Collider* Unpack(std::uint64_t data) {
   const ObjectId id{static_cast<std::uint32_t>(data >> 32), static_cast<std::uint32_t>(data)};
@@ -143,8 +147,8 @@ void PhysicsSystem::SyncSettings(Rigidbody& body) {
 void PhysicsSystem::SyncJoint(Joint& joint) {
   Rigidbody* own = joint.gameObject().GetComponent<Rigidbody>();
   Rigidbody* connected = joint.connectedBody.get();
-  const bool buildable = own && connected && own != connected && own->registered() &&
-                         connected->registered();
+  const bool buildable =
+      own && connected && own != connected && own->registered() && connected->registered();
   const bool current = world_.Exists(joint.joint_) && !joint.rebuild_ && buildable &&
                        joint.builtOwn_ == own->body_ && joint.builtConnected_ == connected->body_;
   if (current) return;

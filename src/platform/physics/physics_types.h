@@ -46,15 +46,15 @@ struct ShapeDesc {
 
 struct BodyDesc {
   Pose pose;
-  float mass = 1.0f;           // kg
-  float drag = 0.0f;           // per second, as the game's tuning uses it
-  float angularDrag = 0.05f;   // per second
+  float mass = 1.0f;                // kg
+  float drag = 0.0f;                // per second, as the game's tuning uses it
+  float angularDrag = 0.05f;        // per second
   float maxAngularVelocity = 7.0f;  // rad/s; keeps the game's large angular impulses sane
   bool kinematic = false;
   bool useGravity = true;
   glm::bvec3 freezePosition{false};
   glm::bvec3 freezeRotation{false};  // world axes
-  bool continuous = false;   // swept collision for fast movers (tips, arrows)
+  bool continuous = false;           // swept collision for fast movers (tips, arrows)
   std::uint64_t userData = 0;
 };
 

@@ -12,7 +12,9 @@ namespace {
 
 // The game's drag is a per-second rate; Bullet's damping is the fraction of velocity lost per
 // second. exp(-drag) is the share a per-second rate keeps.
-float DampingFromDrag(float drag) { return 1.0f - std::exp(-std::max(drag, 0.0f)); }
+float DampingFromDrag(float drag) {
+  return 1.0f - std::exp(-std::max(drag, 0.0f));
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ PhysicsWorld::Impl::Impl() {
 }
 
 PhysicsWorld::Impl::~Impl() {
-  joints.ForEach([&](JointId, JointSlot& joint) { world.removeConstraint(joint.constraint.get()); });
+  joints.ForEach(
+      [&](JointId, JointSlot& joint) { world.removeConstraint(joint.constraint.get()); });
   colliders.ForEach([&](ColliderId, ColliderSlot& collider) { RemoveColliderObject(collider); });
   bodies.ForEach([&](BodyId, BodySlot& body) { world.removeRigidBody(body.rigidBody.get()); });
 }
@@ -65,7 +68,9 @@ void PhysicsWorld::SetGravity(glm::vec3 gravity) {
   impl_->bodies.ForEach([&](BodyId, BodySlot& body) { impl_->ApplyGravity(body); });
 }
 
-glm::vec3 PhysicsWorld::gravity() const { return bullet::ToGlm(impl_->world.getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+  return bullet::ToGlm(impl_->world.getGravity());
+}
 
 void PhysicsWorld::Step(float dt) {
   impl_->BeforeStep();
@@ -75,7 +80,9 @@ void PhysicsWorld::Step(float dt) {
   impl_->CollectContacts();
 }
 
-std::span<const ContactEvent> PhysicsWorld::Contacts() const { return impl_->contacts; }
+std::span<const ContactEvent> PhysicsWorld::Contacts() const {
+  return impl_->contacts;
+}
 
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
   BodySlot slot;
@@ -106,7 +113,9 @@ void PhysicsWorld::DestroyBody(BodyId id) {
   impl_->bodies.Remove(id);
 }
 
-bool PhysicsWorld::Exists(BodyId id) const { return impl_->bodies.Contains(id); }
+bool PhysicsWorld::Exists(BodyId id) const {
+  return impl_->bodies.Contains(id);
+}
 
 void PhysicsWorld::MoveBody(BodyId id, const Pose& pose) {
   BodySlot& body = impl_->bodies[id];
@@ -124,7 +133,9 @@ Pose PhysicsWorld::BodyPose(BodyId id) const {
   return bullet::ToPose(impl_->bodies[id].rigidBody->getWorldTransform());
 }
 
-bool PhysicsWorld::IsAwake(BodyId id) const { return impl_->bodies[id].rigidBody->isActive(); }
+bool PhysicsWorld::IsAwake(BodyId id) const {
+  return impl_->bodies[id].rigidBody->isActive();
+}
 
 void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
   BodySlot& body = impl_->bodies[id];
@@ -138,7 +149,9 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
   impl_->ApplyMassAndMotion(body);
 }
 
-bool PhysicsWorld::IsKinematic(BodyId id) const { return impl_->bodies[id].desc.kinematic; }
+bool PhysicsWorld::IsKinematic(BodyId id) const {
+  return impl_->bodies[id].desc.kinematic;
+}
 
 void PhysicsWorld::SetGravityEnabled(BodyId id, bool enabled) {
   BodySlot& body = impl_->bodies[id];

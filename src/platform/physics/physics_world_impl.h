@@ -57,8 +57,7 @@ struct JointSlot {
 class PairFilterCallback : public btOverlapFilterCallback {
  public:
   explicit PairFilterCallback(const PhysicsWorld::Impl& world) : world_(world) {}
-  bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
-                               btBroadphaseProxy* proxy1) const override;
+  bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 
  private:
   const PhysicsWorld::Impl& world_;

@@ -42,16 +42,16 @@ GameObject* RagdollBody::Find(std::string_view name) const {
   return nullptr;
 }
 
-RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* parent,
-                         glm::vec3 at, const RagdollBuildOptions& options) {
+RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* parent, glm::vec3 at,
+                         const RagdollBuildOptions& options) {
   RagdollBody body;
   body.root = &scene.CreateObject(options.name, parent);
   body.root->transform().SetLocalPosition(at);
 
   for (const RagdollBone& spec : layout.bones) {
-    Transform& under =
-        spec.parent < 0 ? body.root->transform()
-                        : body.bones[static_cast<std::size_t>(spec.parent)]->transform();
+    Transform& under = spec.parent < 0
+                           ? body.root->transform()
+                           : body.bones[static_cast<std::size_t>(spec.parent)]->transform();
     GameObject& bone = scene.CreateObject(spec.name, &under);
     bone.transform().SetLocalPosition(spec.localPosition);
     body.bones.push_back(&bone);
@@ -86,8 +86,8 @@ RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* p
   for (const char* name : {names::kUpperArmRight, names::kLowerArmRight, names::kHandRight}) {
     body.rightArm.push_back(&body.Find(name)->transform());
   }
-  for (const char* name : {names::kUpperLegLeft, names::kLowerLegLeft, names::kUpperLegRight,
-                           names::kLowerLegRight}) {
+  for (const char* name :
+       {names::kUpperLegLeft, names::kLowerLegLeft, names::kUpperLegRight, names::kLowerLegRight}) {
     body.legs.push_back(body.Find(name)->GetComponent<Rigidbody>());
   }
   return body;

@@ -17,25 +17,25 @@ class Scene;
 class Transform;
 
 struct RagdollBody {
-  GameObject* root = nullptr;         // carries the RagdollController; the pelvis is its child
-  std::vector<GameObject*> bones;     // in layout order
+  GameObject* root = nullptr;      // carries the RagdollController; the pelvis is its child
+  std::vector<GameObject*> bones;  // in layout order
   RagdollController* controller = nullptr;
   Rigidbody* pelvis = nullptr;
-  std::vector<Transform*> rightArm;   // upper arm, lower arm, hand: an IK chain's bones
-  std::vector<Rigidbody*> legs;       // left upper, left lower, right upper, right lower
+  std::vector<Transform*> rightArm;  // upper arm, lower arm, hand: an IK chain's bones
+  std::vector<Rigidbody*> legs;      // left upper, left lower, right upper, right lower
 
   GameObject* Find(std::string_view name) const;
 };
 
 struct RagdollBuildOptions {
   std::string name = "Body";
-  bool locked = false;        // start kinematic, driven by animation
-  float angularDrag = 2.0f;   // per second; limbs settle instead of swinging on and on
+  bool locked = false;       // start kinematic, driven by animation
+  float angularDrag = 2.0f;  // per second; limbs settle instead of swinging on and on
   float drag = 0.05f;
 };
 
 // Creates the body in `scene`, under `parent` (or at the scene root) at local position `at`.
-RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* parent,
-                         glm::vec3 at, const RagdollBuildOptions& options = {});
+RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* parent, glm::vec3 at,
+                         const RagdollBuildOptions& options = {});
 
 }  // namespace engine

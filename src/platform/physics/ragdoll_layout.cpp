@@ -23,7 +23,9 @@ glm::quat TwistAlong(glm::vec3 direction) {
 }
 
 // A frame whose z axis (the hinge axis) is the body's x axis: bends forward and back.
-glm::quat HingeAboutX() { return glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)); }
+glm::quat HingeAboutX() {
+  return glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+}
 
 ShapeDesc Capsule(const LimbSize& limb) {
   ShapeDesc shape{ShapeKind::Capsule};
@@ -59,20 +61,33 @@ RagdollLayout BuildRagdollLayout(const RagdollParams& p) {
   };
   const auto limb = [&](const char* name, int parent, glm::vec3 at, const LimbSize& size,
                         float share) {
-    return add({name, parent, at, true, Capsule(size), {0, -0.5f * size.length, 0},
-                share * p.totalMass});
+    return add(
+        {name, parent, at, true, Capsule(size), {0, -0.5f * size.length, 0}, share * p.totalMass});
   };
 
-  const int pelvis = add({names::kPelvis, -1, {0, 0, 0}, true,
-                          {ShapeKind::Box, p.pelvisHalfExtents}, {0, 0, 0},
+  const int pelvis = add({names::kPelvis,
+                          -1,
+                          {0, 0, 0},
+                          true,
+                          {ShapeKind::Box, p.pelvisHalfExtents},
+                          {0, 0, 0},
                           kPelvisShare * p.totalMass});
-  const int spine = add({names::kSpine, pelvis, {0, p.pelvisHalfExtents.y, 0}, true,
-                         {ShapeKind::Box, p.spineHalfExtents}, {0, p.spineHalfExtents.y, 0},
+  const int spine = add({names::kSpine,
+                         pelvis,
+                         {0, p.pelvisHalfExtents.y, 0},
+                         true,
+                         {ShapeKind::Box, p.spineHalfExtents},
+                         {0, p.spineHalfExtents.y, 0},
                          kSpineShare * p.totalMass});
   ShapeDesc headShape{ShapeKind::Sphere};
   headShape.radius = p.headRadius;
-  const int head = add({names::kHead, spine, {0, 2.0f * p.spineHalfExtents.y, 0}, true,
-                        headShape, {0, p.headRadius, 0}, kHeadShare * p.totalMass});
+  const int head = add({names::kHead,
+                        spine,
+                        {0, 2.0f * p.spineHalfExtents.y, 0},
+                        true,
+                        headShape,
+                        {0, p.headRadius, 0},
+                        kHeadShare * p.totalMass});
 
   const float shoulderX = p.spineHalfExtents.x + p.upperArm.radius + kClearance;
   const float shoulderY = 2.0f * p.spineHalfExtents.y - p.upperArm.radius;
@@ -83,16 +98,21 @@ RagdollLayout BuildRagdollLayout(const RagdollParams& p) {
     const bool left = side == 0;
     upperArms[side] = limb(left ? names::kUpperArmLeft : names::kUpperArmRight, spine,
                            {x * shoulderX, shoulderY, 0}, p.upperArm, kUpperArmShare);
-    lowerArms[side] = limb(left ? names::kLowerArmLeft : names::kLowerArmRight, upperArms[side],
-                           {0, -p.upperArm.length + p.upperArm.radius, 0}, p.lowerArm,
-                           kLowerArmShare);
-    add({left ? names::kHandLeft : names::kHandRight, lowerArms[side],
-         {0, -p.lowerArm.length, 0}, false, {}, {}, 0.0f});
+    lowerArms[side] =
+        limb(left ? names::kLowerArmLeft : names::kLowerArmRight, upperArms[side],
+             {0, -p.upperArm.length + p.upperArm.radius, 0}, p.lowerArm, kLowerArmShare);
+    add({left ? names::kHandLeft : names::kHandRight,
+         lowerArms[side],
+         {0, -p.lowerArm.length, 0},
+         false,
+         {},
+         {},
+         0.0f});
     upperLegs[side] = limb(left ? names::kUpperLegLeft : names::kUpperLegRight, pelvis,
                            {x * hipX, -p.pelvisHalfExtents.y, 0}, p.upperLeg, kUpperLegShare);
-    lowerLegs[side] = limb(left ? names::kLowerLegLeft : names::kLowerLegRight, upperLegs[side],
-                           {0, -p.upperLeg.length + p.upperLeg.radius, 0}, p.lowerLeg,
-                           kLowerLegShare);
+    lowerLegs[side] =
+        limb(left ? names::kLowerLegLeft : names::kLowerLegRight, upperLegs[side],
+             {0, -p.upperLeg.length + p.upperLeg.radius, 0}, p.lowerLeg, kLowerLegShare);
   }
 
   const auto cone = [&](int bone, glm::vec3 along, float swing, float twist) {

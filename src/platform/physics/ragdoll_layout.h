@@ -4,8 +4,9 @@
 // limits. Pure data; RagdollBuilder turns it into scene objects and the benchmark into bare
 // Bullet bodies.
 //
-// Rest pose: standing, arms hanging, facing +z with the body's left side at -x. Positions are relative to the pelvis bone's origin, which is the ragdoll
-// root; each bone's origin is its joint with the parent (hip, knee, shoulder...).
+// Rest pose: standing, arms hanging, facing +z with the body's left side at -x. Positions are
+// relative to the pelvis bone's origin, which is the ragdoll root; each bone's origin is its joint
+// with the parent (hip, knee, shoulder...).
 
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ struct RagdollParams {
 
 struct RagdollBone {
   std::string name;
-  int parent = -1;              // index into RagdollLayout::bones, -1 for the pelvis
+  int parent = -1;                // index into RagdollLayout::bones, -1 for the pelvis
   glm::vec3 localPosition{0.0f};  // origin relative to the parent's origin, rest pose
   bool physical = true;           // false for sockets (hands) that only carry children
   ShapeDesc shape;
@@ -52,8 +53,8 @@ struct RagdollJointSpec {
   int bone = 0;  // the child; the joint ties it to its parent
   JointKind kind = JointKind::ConeTwist;
   glm::quat frame{1.0f, 0.0f, 0.0f, 0.0f};  // twist/hinge axes, rest pose, at the child's origin
-  float swing = 0.0f, twist = 0.0f;          // radians, cone twist
-  float low = 0.0f, high = 0.0f;             // radians, hinge
+  float swing = 0.0f, twist = 0.0f;         // radians, cone twist
+  float low = 0.0f, high = 0.0f;            // radians, hinge
 };
 
 struct RagdollLayout {

@@ -19,7 +19,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       freezeRotation(other.freezeRotation),
       continuous(other.continuous) {}
 
-void Rigidbody::OnEnable() { PhysicsSystem::Of(Engine::Current()).Register(*this); }
+void Rigidbody::OnEnable() {
+  PhysicsSystem::Of(Engine::Current()).Register(*this);
+}
 
 void Rigidbody::OnDisable() {
   if (system_) system_->Unregister(*this);

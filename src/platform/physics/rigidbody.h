@@ -70,8 +70,8 @@ class Rigidbody : public Component {
   PhysicsSystem* system_ = nullptr;
   BodyId body_;
   BodyDesc applied_;  // the settings the world body has
-  Pose synced_;    // the transform's pose when physics and transform last agreed
-  int depth_ = 0;  // hierarchy depth: poses are written back parents first
+  Pose synced_;       // the transform's pose when physics and transform last agreed
+  int depth_ = 0;     // hierarchy depth: poses are written back parents first
   int drivers_ = 0;
 };
 

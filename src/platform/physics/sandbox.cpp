@@ -62,8 +62,8 @@ PhysicsSandbox BuildPhysicsSandbox(Scene& scene) {
   for (int i = 0; i < 3; ++i) {
     RagdollBuildOptions options;
     options.name = "Ragdoll";
-    RagdollBody body = BuildRagdoll(scene, layout, nullptr, {-3.0f + 1.5f * i, 3.0f + 1.5f * i, 0},
-                                    options);
+    RagdollBody body =
+        BuildRagdoll(scene, layout, nullptr, {-3.0f + 1.5f * i, 3.0f + 1.5f * i, 0}, options);
     body.root->transform().SetRotation(glm::angleAxis(0.4f * (i - 1), glm::vec3(0, 0, 1)));
     sandbox.dropped.push_back(body);
   }

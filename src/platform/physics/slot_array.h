@@ -54,8 +54,7 @@ class SlotArray {
 
   // Live slot by raw index, as Bullet objects record it; nullptr when the slot is free.
   T* AtIndex(std::uint32_t index) {
-    return index < slots_.size() && slots_[index].generation != 0 ? &slots_[index].value
-                                                                  : nullptr;
+    return index < slots_.size() && slots_[index].generation != 0 ? &slots_[index].value : nullptr;
   }
   Handle HandleAt(std::uint32_t index) const { return {index, slots_[index].generation}; }
 

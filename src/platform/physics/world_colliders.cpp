@@ -48,8 +48,8 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
   if (desc.trigger || !desc.body) {
     collider.object = std::make_unique<btCollisionObject>();
     collider.object->setCollisionShape(collider.shape.get());
-    int flags = desc.body ? btCollisionObject::CF_KINEMATIC_OBJECT
-                          : btCollisionObject::CF_STATIC_OBJECT;
+    int flags =
+        desc.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (desc.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     collider.object->setCollisionFlags(flags);
     collider.object->setUserIndex(static_cast<int>(id.index));
@@ -80,7 +80,9 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   impl_->colliders.Remove(id);
 }
 
-bool PhysicsWorld::Exists(ColliderId id) const { return impl_->colliders.Contains(id); }
+bool PhysicsWorld::Exists(ColliderId id) const {
+  return impl_->colliders.Contains(id);
+}
 
 void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
   ColliderSlot& collider = impl_->colliders[id];
@@ -122,7 +124,9 @@ void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
   }  // a body's trigger is placed from the body before every step
 }
 
-BodyId PhysicsWorld::ColliderBody(ColliderId id) const { return impl_->colliders[id].desc.body; }
+BodyId PhysicsWorld::ColliderBody(ColliderId id) const {
+  return impl_->colliders[id].desc.body;
+}
 
 std::uint64_t PhysicsWorld::ColliderUserData(ColliderId id) const {
   return impl_->colliders[id].desc.userData;
@@ -130,8 +134,8 @@ std::uint64_t PhysicsWorld::ColliderUserData(ColliderId id) const {
 
 JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
   btRigidBody& a = *impl_->bodies[desc.bodyA].rigidBody;
-  btRigidBody& b = desc.bodyB ? *impl_->bodies[desc.bodyB].rigidBody
-                              : btTypedConstraint::getFixedBody();
+  btRigidBody& b =
+      desc.bodyB ? *impl_->bodies[desc.bodyB].rigidBody : btTypedConstraint::getFixedBody();
   const btTransform joint(bullet::ToBt(desc.frame), bullet::ToBt(desc.anchor));
   const btTransform inA = a.getWorldTransform().inverse() * joint;
   const btTransform inB = b.getWorldTransform().inverse() * joint;
@@ -170,6 +174,8 @@ void PhysicsWorld::DestroyJoint(JointId id) {
   impl_->joints.Remove(id);
 }
 
-bool PhysicsWorld::Exists(JointId id) const { return impl_->joints.Contains(id); }
+bool PhysicsWorld::Exists(JointId id) const {
+  return impl_->joints.Contains(id);
+}
 
 }  // namespace engine

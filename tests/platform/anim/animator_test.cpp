@@ -23,9 +23,7 @@ class AnimatorTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine.Tick(1.0 / 60.0);
   }
   // Angle of the bone away from its rest rotation, degrees.
-  float Bent(const char* name) {
-    return glm::degrees(glm::angle(bone[name]->localRotation()));
-  }
+  float Bent(const char* name) { return glm::degrees(glm::angle(bone[name]->localRotation())); }
 
   Engine engine;
   GameObject* body;

@@ -38,8 +38,8 @@ class IKChainTest : public ::testing::Test {
 };
 
 TEST_F(IKChainTest, TipReachesAReachableTargetWithinOneCentimetre) {
-  for (glm::vec3 target : {glm::vec3(0.6f, 2.3f, 0.2f), glm::vec3(-0.5f, 1.4f, 0.4f),
-                           glm::vec3(0.2f, 2.9f, -0.3f)}) {
+  for (glm::vec3 target :
+       {glm::vec3(0.6f, 2.3f, 0.2f), glm::vec3(-0.5f, 1.4f, 0.4f), glm::vec3(0.2f, 2.9f, -0.3f)}) {
     goal->SetPosition(target);
     engine.Tick(1.0 / 60.0);
     EXPECT_LT(glm::distance(tip->position(), target), 0.01f);

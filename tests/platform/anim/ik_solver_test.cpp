@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 
 // Shoulder, elbow, hand, tip: 0.3 + 0.3 + 0.6 (the weapon), 1.2 of reach.
-std::vector<glm::vec3> Arm() { return {{0, 0, 0}, {0, -0.3f, 0}, {0, -0.6f, 0}, {0, -1.2f, 0}}; }
+std::vector<glm::vec3> Arm() {
+  return {{0, 0, 0}, {0, -0.3f, 0}, {0, -0.6f, 0}, {0, -1.2f, 0}};
+}
 
 void ExpectLengthsKept(const std::vector<glm::vec3>& before, const std::vector<glm::vec3>& after) {
   for (std::size_t i = 0; i + 1 < before.size(); ++i) {
@@ -41,7 +43,8 @@ TEST(IKSolverTest, PointsStraightAtAnUnreachableTarget) {
 }
 
 TEST(IKSolverTest, RotationBetweenTurnsOneDirectionOntoAnother) {
-  const glm::vec3 cases[][2] = {{{1, 0, 0}, {0, 2, 0}}, {{0, 0, 1}, {0, 0, -1}}, {{1, 1, 0}, {1, 1, 0}}};
+  const glm::vec3 cases[][2] = {
+      {{1, 0, 0}, {0, 2, 0}}, {{0, 0, 1}, {0, 0, -1}}, {{1, 1, 0}, {1, 1, 0}}};
   for (const auto& [from, to] : cases) {
     const glm::vec3 turned = RotationBetween(from, to) * glm::normalize(from);
     EXPECT_LT(glm::distance(turned, glm::normalize(to)), 1e-5f);

@@ -20,7 +20,9 @@ class ContactTrackerTest : public ::testing::Test {
     std::uint32_t detail = 0;
     for (auto [a, b] : touching) tracker.Touch(a, b, detail++);
     std::vector<Entered> entered;
-    tracker.Finish([&](ColliderId a, ColliderId b, std::uint32_t d) { entered.push_back({a, b, d}); });
+    tracker.Finish([&](ColliderId a, ColliderId b, std::uint32_t d) {
+      entered.push_back({a, b, d});
+    });
     return entered;
   }
 

@@ -175,5 +175,25 @@ TEST_F(PhysicsSceneTest, ColliderFollowsScaleAndRadiusChanges) {
   EXPECT_EQ(Take(), Strings{"Floor Collision:Tip"});
 }
 
+TEST_F(PhysicsSceneTest, ColliderBelongsToTheNearestBodyAboveIt) {
+  GameObject& bomb = Object("Bomb", {0, 3, 0});
+  GameObject& shell = Object("Shell", {0, 3, 0}, &bomb.transform());
+  Collider& collider = Shape<SphereCollider>(shell);  // before any body exists
+  Step(1);
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+
+  Rigidbody& body = Body(bomb, false);  // an ancestor gains a body: the collider joins it
+  Step(1);
+  EXPECT_EQ(collider.attachedRigidbody(), &body);
+  EXPECT_LT(shell.transform().position().y, 3.0f);  // and falls with it
+
+  Rigidbody& own = Body(shell, true);  // a nearer body takes it over
+  Step(1);
+  EXPECT_EQ(collider.attachedRigidbody(), &own);
+  own.SetEnabled(false);
+  Step(1);
+  EXPECT_EQ(collider.attachedRigidbody(), &body);
+}
+
 }  // namespace
 }  // namespace engine::test

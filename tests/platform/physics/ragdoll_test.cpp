@@ -98,7 +98,7 @@ std::vector<float> RunFightScene() {
   std::vector<RagdollBody> bodies;
   for (int i = 0; i < 3; ++i) {
     bodies.push_back(BuildRagdoll(engine.activeScene(), BuildRagdollLayout({}), nullptr,
-                                 {i * 0.7f, 1.5f + i, 0}));
+                                  {i * 0.7f, 1.5f + i, 0}));
   }
   for (int i = 0; i < 5; ++i) {
     GameObject& coin = CreateGameObject("Coin");

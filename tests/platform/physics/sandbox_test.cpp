@@ -29,8 +29,8 @@ TEST_F(SandboxTest, RagdollsLandAndTheArmReachesForTheTarget) {
 TEST_F(SandboxTest, FreeFighterArmStaysOnTargetWhileTheBodyIsSimulated) {
   Floor();
   GameObject& target = Object("Follower", {0.4f, 1.5f, -0.5f});
-  const SwordFighter fighter = BuildSwordFighter(engine.activeScene(), {0, 0.95f, 0},
-                                                 &target.transform(), false);
+  const SwordFighter fighter =
+      BuildSwordFighter(engine.activeScene(), {0, 0.95f, 0}, &target.transform(), false);
   fighter.root->GetComponent<Rigidbody>()->SetKinematic(true);  // the root holds the body up
   Step(100);
   EXPECT_LT(glm::distance(fighter.tip->transform().position(), target.transform().position()),

@@ -89,11 +89,10 @@ TEST_P(PairReportTest, OverlapIsReportedOnce) {
   const ColliderId second = Make(GetParam().second, 0.6f);
   const std::vector<ContactEvent> events = Run(10);
   ASSERT_EQ(CountPair(events, first, second), 1);
-  const bool trigger = GetParam().first == Kind::StaticTrigger ||
-                       GetParam().first == Kind::DynamicTrigger ||
-                       GetParam().first == Kind::KinematicTrigger ||
-                       GetParam().second == Kind::DynamicTrigger ||
-                       GetParam().second == Kind::KinematicTrigger;
+  const bool trigger =
+      GetParam().first == Kind::StaticTrigger || GetParam().first == Kind::DynamicTrigger ||
+      GetParam().first == Kind::KinematicTrigger || GetParam().second == Kind::DynamicTrigger ||
+      GetParam().second == Kind::KinematicTrigger;
   EXPECT_EQ(events.front().trigger, trigger);
 }
 

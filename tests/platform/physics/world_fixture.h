@@ -9,7 +9,9 @@
 
 namespace engine::test {
 
-inline ShapeDesc Box(glm::vec3 halfExtents) { return {ShapeKind::Box, halfExtents}; }
+inline ShapeDesc Box(glm::vec3 halfExtents) {
+  return {ShapeKind::Box, halfExtents};
+}
 inline ShapeDesc Sphere(float radius) {
   ShapeDesc shape{ShapeKind::Sphere};
   shape.radius = radius;
