@@ -14,7 +14,7 @@ AnimationSystem& AnimationSystem::Of(Engine& engine) {
 }
 
 void AnimationSystem::Animate(float delta) {
-  // By index: posing never registers anything, but a warning logged by Play may run callbacks.
+  // By index, so the lists stay safe to walk even if a component is switched meanwhile.
   for (std::size_t i = 0; i < animators_.size(); ++i) animators_[i]->Advance(delta);
   for (std::size_t i = 0; i < chains_.size(); ++i) chains_[i]->Solve();
 }

@@ -36,11 +36,10 @@ PhysicsWorld::Impl::~Impl() {
 PairFilterInfo PhysicsWorld::Impl::FilterInfo(const btCollisionObject& object) const {
   const auto index = static_cast<std::uint32_t>(object.getUserIndex());
   if (static_cast<ObjectKind>(object.getUserIndex2()) == ObjectKind::Body) {
-    const BodySlot* body = const_cast<SlotArray<BodyTag, BodySlot>&>(bodies).AtIndex(index);
+    const BodySlot* body = bodies.AtIndex(index);
     return body ? body->filter : PairFilterInfo{};
   }
-  const ColliderSlot* collider =
-      const_cast<SlotArray<ColliderTag, ColliderSlot>&>(colliders).AtIndex(index);
+  const ColliderSlot* collider = colliders.AtIndex(index);
   if (!collider) return {};
   const ColliderDesc& desc = collider->desc;
   return {!desc.body, desc.body ? std::int64_t{desc.body.index} : -1, desc.group, desc.mask,
@@ -53,7 +52,7 @@ ColliderId PhysicsWorld::Impl::ResolveCollider(const btCollisionObject& object,
   if (static_cast<ObjectKind>(object.getUserIndex2()) == ObjectKind::Collider) {
     return colliders.HandleAt(index);
   }
-  const BodySlot* body = const_cast<SlotArray<BodyTag, BodySlot>&>(bodies).AtIndex(index);
+  const BodySlot* body = bodies.AtIndex(index);
   if (!body || body->solidChildren.empty()) return {};
   if (!body->compound) return body->solidChildren.front();
   if (childIndex < 0 || childIndex >= static_cast<int>(body->solidChildren.size())) return {};
