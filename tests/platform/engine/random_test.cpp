@@ -124,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RandomFloatRange,
                          testing::Values(FloatRangeCase{0.0f, 1.0f}, FloatRangeCase{0.5f, 1.0f},
                                          FloatRangeCase{0.75f, 2.0f}, FloatRangeCase{0.25f, 0.65f},
                                          FloatRangeCase{3.0f, 6.0f}, FloatRangeCase{-1.5f, 1.5f},
-                                         // min + (max - min) rounds above 0.9 here
-                                         FloatRangeCase{-0.2f, 0.9f}, FloatRangeCase{2.0f, 2.0f},
+                                         // min + (max - min) rounds past max here
+                                         FloatRangeCase{-0.2f, 0.9f},
+                                         // and short of it here
+                                         FloatRangeCase{-10.0f, 0.37f}, FloatRangeCase{2.0f, 2.0f},
                                          FloatRangeCase{1.0f, -1.0f}));
 
 TEST(Random, ValueSpreadsOverZeroToOne) {
