@@ -1,6 +1,5 @@
 #include "platform/engine/random.h"
 
-#include <algorithm>
 #include <random>
 
 namespace engine {
@@ -61,11 +60,11 @@ float Random::UnitFromBits(uint32_t bits) {
 
 float Random::MapUnitToRange(float min, float max, float unit) {
   if (unit >= 1.0f) return max;  // min + (max - min) need not round to max
-  // Two statements so that no compiler fuses them into one multiply-add, which would round
-  // differently on platforms that have the instruction.
+  // Below 1 a unit falls short of 1 by more than the rounding of (max - min) adds, so the
+  // result cannot pass max. Two statements so that no compiler fuses them into one
+  // multiply-add, which would round differently on platforms that have the instruction.
   const float offset = (max - min) * unit;
-  const float value = min + offset;
-  return std::clamp(value, std::min(min, max), std::max(min, max));
+  return min + offset;
 }
 
 }  // namespace engine
