@@ -45,15 +45,12 @@ constexpr CalendarTime DateFromDaysSinceYearOne(int64_t days) {
 static_assert(DaysSinceYearOne(1970, 1, 1) * TimeSpan::kTicksPerDay == DateTime::kUnixEpochTicks);
 static_assert(DaysSinceYearOne(10000, 1, 1) * TimeSpan::kTicksPerDay - 1 == DateTime::kMaxTicks);
 
-constexpr int64_t FloorDiv(int64_t value, int64_t divisor) {
-  const int64_t quotient = value / divisor;
-  return quotient * divisor > value ? quotient - 1 : quotient;
-}
-
 // The system time zone's offset from UTC, in ticks, at a universal time.
 int64_t LocalOffsetAt(int64_t utcTicks) {
-  const time_t seconds = static_cast<time_t>(
-      FloorDiv(utcTicks - DateTime::kUnixEpochTicks, TimeSpan::kTicksPerSecond));
+  // Rounding towards zero rather than down before 1970 can only matter in the very second of an
+  // offset change.
+  const auto seconds =
+      static_cast<time_t>((utcTicks - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerSecond);
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return 0;
   return static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::kTicksPerSecond;
