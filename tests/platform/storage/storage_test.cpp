@@ -70,6 +70,16 @@ TEST_F(StorageTest, FailedWriteNamesTheFileAndKeepsTheOldOne) {
   EXPECT_FALSE(storage_.Exists("Save.Data.bak"));
 }
 
+TEST_F(StorageTest, FailedReplaceLeavesNoTemporaryBehind) {
+  // A folder standing where the file should be cannot be replaced, once the temporary is written.
+  fs::create_directories(PathOf("Save.Data/inside"));
+  const Result<> written = storage_.WriteText("Save.Data", "text");
+  ASSERT_FALSE(written);
+  EXPECT_THAT(written.error(), HasSubstr(PathOf("Save.Data").string()));
+  EXPECT_FALSE(fs::exists(PathOf("Save.Data.tmp")));
+  EXPECT_TRUE(fs::exists(PathOf("Save.Data/inside")));
+}
+
 TEST_F(StorageTest, ReadOfAMissingFileNamesIt) {
   const Result<std::string> text = storage_.ReadText("Missing.save");
   ASSERT_FALSE(text);
