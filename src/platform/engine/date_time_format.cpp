@@ -45,6 +45,23 @@ class TextReader {
   bool ok_ = true;
 };
 
+// "M/d/yyyy H:mm:ss", where the month, day and hour have fieldDigits to 2 digits.
+CalendarTime ReadDateAndTime(TextReader& reader, int fieldDigits) {
+  CalendarTime calendar;
+  calendar.month = reader.Number(fieldDigits, 2);
+  reader.Literal("/");
+  calendar.day = reader.Number(fieldDigits, 2);
+  reader.Literal("/");
+  calendar.year = reader.Number(4, 4);
+  reader.Literal(" ");
+  calendar.hour = reader.Number(fieldDigits, 2);
+  reader.Literal(":");
+  calendar.minute = reader.Number(2, 2);
+  reader.Literal(":");
+  calendar.second = reader.Number(2, 2);
+  return calendar;
+}
+
 std::optional<DateTime> FromReader(const TextReader& reader, const CalendarTime& calendar,
                                    DateTimeKind kind) {
   if (!reader.succeeded()) return std::nullopt;
@@ -72,41 +89,18 @@ std::string DateTime::ToInvariantString() const {
 
 std::optional<DateTime> DateTime::ParseGeneral(std::string_view text, DateTimeKind kind) {
   TextReader reader(text);
-  CalendarTime calendar;
-  calendar.month = reader.Number(1, 2);
-  reader.Literal("/");
-  calendar.day = reader.Number(1, 2);
-  reader.Literal("/");
-  calendar.year = reader.Number(4, 4);
-  reader.Literal(" ");
-  const int hour12 = reader.Number(1, 2);
-  reader.Literal(":");
-  calendar.minute = reader.Number(2, 2);
-  reader.Literal(":");
-  calendar.second = reader.Number(2, 2);
+  CalendarTime calendar = ReadDateAndTime(reader, 1);
   reader.Literal(" ");
   const bool afternoon = reader.Accept("PM");
   if (!afternoon) reader.Literal("AM");
-  if (hour12 < 1 || hour12 > 12) reader.Fail();
-  calendar.hour = hour12 % 12 + (afternoon ? 12 : 0);
+  if (calendar.hour < 1 || calendar.hour > 12) reader.Fail();
+  calendar.hour = calendar.hour % 12 + (afternoon ? 12 : 0);
   return FromReader(reader, calendar, kind);
 }
 
 std::optional<DateTime> DateTime::ParseInvariant(std::string_view text, DateTimeKind kind) {
   TextReader reader(text);
-  CalendarTime calendar;
-  calendar.month = reader.Number(2, 2);
-  reader.Literal("/");
-  calendar.day = reader.Number(2, 2);
-  reader.Literal("/");
-  calendar.year = reader.Number(4, 4);
-  reader.Literal(" ");
-  calendar.hour = reader.Number(2, 2);
-  reader.Literal(":");
-  calendar.minute = reader.Number(2, 2);
-  reader.Literal(":");
-  calendar.second = reader.Number(2, 2);
-  return FromReader(reader, calendar, kind);
+  return FromReader(reader, ReadDateAndTime(reader, 2), kind);
 }
 
 }  // namespace engine

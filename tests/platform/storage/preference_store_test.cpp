@@ -7,24 +7,17 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/storage/temp_folder.h"
+#include "platform/storage/storage_fixture.h"
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
 using testing_support::ReadRawFile;
-using testing_support::TempFolder;
 using testing_support::WriteRawFile;
 namespace fs = std::filesystem;
 
-class PreferenceStoreTest : public testing::Test {
- protected:
-  fs::path PathOf(std::string_view name) const { return storage_.folder() / name; }
-
-  TempFolder temp_;
-  Storage storage_{temp_.path()};
-};
+using PreferenceStoreTest = testing_support::StorageFixture;
 
 TEST_F(PreferenceStoreTest, AbsentKeysReadAsAbsent) {
   const PreferenceStore store(storage_);
@@ -110,7 +103,7 @@ TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsRefusedAndChangesNothing) {
 
 TEST_F(PreferenceStoreTest, FailedWriteKeepsTheValueForTheNextWrite) {
   PreferenceStore store(storage_);
-  fs::create_directory(PathOf("prefs.json.tmp"));  // blocks the write's temporary file
+  fs::create_directories(PathOf("prefs.json.tmp"));  // blocks the write's temporary file
   const Result<> failed = store.Set("TICKETEXPIRE", "pending");
   ASSERT_FALSE(failed);
   EXPECT_THAT(failed.error(), HasSubstr("prefs.json"));

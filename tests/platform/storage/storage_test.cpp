@@ -8,25 +8,17 @@
 #include <optional>
 #include <string>
 
-#include "platform/storage/temp_folder.h"
+#include "platform/storage/storage_fixture.h"
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
 using testing_support::ReadRawFile;
-using testing_support::TempFolder;
 using testing_support::WriteRawFile;
 namespace fs = std::filesystem;
 
-class StorageTest : public testing::Test {
- protected:
-  fs::path PathOf(std::string_view name) const { return storage_.folder() / name; }
-
-  TempFolder temp_;
-  // One level down, so that the first write has to create the data folder.
-  Storage storage_{temp_.path() / "data"};
-};
+using StorageTest = testing_support::StorageFixture;
 
 TEST_F(StorageTest, WriteCreatesTheFolderAndReadsBack) {
   EXPECT_FALSE(storage_.Exists("Save.Data"));
