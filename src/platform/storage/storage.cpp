@@ -1,6 +1,7 @@
 #include "platform/storage/storage.h"
 
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "platform/storage/safe_name.h"
@@ -30,8 +31,8 @@ Result<> RemoveIfPresent(const path& file) {
 
 }  // namespace
 
-Result<path> Storage::ResolveFolder(const std::optional<path>& dataDirFlag) {
-  if (dataDirFlag) return *dataDirFlag;
+Result<path> Storage::ResolveFolder(const path& dataDirFlag) {
+  if (!dataDirFlag.empty()) return dataDirFlag;
   if (auto dataHome = AbsolutePathFromEnvironment("XDG_DATA_HOME")) return *dataHome / "riposte";
   if (auto home = AbsolutePathFromEnvironment("HOME")) {
     return *home / ".local" / "share" / "riposte";

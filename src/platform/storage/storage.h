@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +16,10 @@ class Storage {
  public:
   explicit Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-  // The folder given with --data-dir, else $XDG_DATA_HOME/riposte, else
-  // ~/.local/share/riposte; a failure when neither variable gives an absolute path.
-  static Result<std::filesystem::path> ResolveFolder(
-      const std::optional<std::filesystem::path>& dataDirFlag);
+  // The folder given with --data-dir (empty when the flag was not given), else
+  // $XDG_DATA_HOME/riposte, else ~/.local/share/riposte; a failure when neither variable
+  // gives an absolute path.
+  static Result<std::filesystem::path> ResolveFolder(const std::filesystem::path& dataDirFlag);
   // The name of the backup that WriteText keeps of a file.
   static std::string BackupName(std::string_view name);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/log.h"
 #include "platform/storage/storage_fixture.h"
 
 namespace engine {
@@ -73,8 +74,11 @@ TEST_P(PreferenceStoreCorruptFile, IsKeptAsideAndTheStoreStartsEmpty) {
   }
   WriteRawFile(PathOf("prefs.json"), corrupt);
 
+  const LogCapture log;
   PreferenceStore store(storage_);
   EXPECT_FALSE(store.Has("TICKETEXPIRE"));
+  EXPECT_TRUE(log.Contains(PathOf("prefs.json").string() + " cannot be read"));
+  EXPECT_TRUE(log.Contains(PathOf("prefs.json.corrupt").string()));
   EXPECT_EQ(ReadRawFile(PathOf("prefs.json.corrupt")), corrupt);
   EXPECT_FALSE(fs::exists(PathOf("prefs.json")));
 

@@ -155,17 +155,15 @@ TEST(StorageFolder, FlagThenXdgDataHomeThenHome) {
   ScopedEnvironment dataHome("XDG_DATA_HOME", "/xdg");
   ScopedEnvironment home("HOME", "/home/player");
   EXPECT_EQ(Storage::ResolveFolder(fs::path("/given")).value(), fs::path("/given"));
-  EXPECT_EQ(Storage::ResolveFolder(std::nullopt).value(), fs::path("/xdg/riposte"));
+  EXPECT_EQ(Storage::ResolveFolder({}).value(), fs::path("/xdg/riposte"));
   {
     ScopedEnvironment relative("XDG_DATA_HOME", "relative/dir");  // ignored, as XDG says
-    EXPECT_EQ(Storage::ResolveFolder(std::nullopt).value(),
-              fs::path("/home/player/.local/share/riposte"));
+    EXPECT_EQ(Storage::ResolveFolder({}).value(), fs::path("/home/player/.local/share/riposte"));
   }
   ScopedEnvironment noDataHome("XDG_DATA_HOME", nullptr);
-  EXPECT_EQ(Storage::ResolveFolder(std::nullopt).value(),
-            fs::path("/home/player/.local/share/riposte"));
+  EXPECT_EQ(Storage::ResolveFolder({}).value(), fs::path("/home/player/.local/share/riposte"));
   ScopedEnvironment noHome("HOME", nullptr);
-  const Result<fs::path> none = Storage::ResolveFolder(std::nullopt);
+  const Result<fs::path> none = Storage::ResolveFolder({});
   ASSERT_FALSE(none);
   EXPECT_THAT(none.error(), HasSubstr("--data-dir"));
 }
