@@ -18,6 +18,7 @@ class TimeSpan {
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
+  // Counts must stay within the calendar's ten thousand years.
   static constexpr TimeSpan FromSeconds(int64_t seconds) {
     return TimeSpan(seconds * kTicksPerSecond);
   }
