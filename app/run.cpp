@@ -9,6 +9,7 @@
 #include "scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/random.h"
 #include "platform/engine/trace.h"
 #include "platform/input/scripted_input.h"
 
@@ -69,6 +70,8 @@ int Run(int argc, char** argv) {
     std::cerr << "riposte: cannot write trace file '" << options.traceFile << "'\n";
     return 2;
   }
+
+  if (options.seed) engine::Random::Shared().Seed(*options.seed);
 
   engine::Engine engine;
   if (!options.inputFile.empty() && !UseInputScript(options.inputFile, engine)) return 2;
