@@ -18,7 +18,9 @@ namespace engine {
 
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kEverythingMask = 0xffffffffu;
-constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << layer; }
+constexpr LayerMask LayerBit(int layer) {
+  return LayerMask{1} << layer;
+}
 
 struct MeshDraw {
   PrimitiveShape shape = PrimitiveShape::kBox;
@@ -69,7 +71,7 @@ struct Lighting {
   glm::vec3 lightDirection{0.35f, -0.8f, 0.5f};  // the way the light travels, normalised
   glm::vec3 lightColor{1.0f, 0.96f, 0.9f};
   float lightIntensity = 0.85f;
-  glm::vec3 ambientSky{0.55f, 0.6f, 0.7f};     // hemisphere ambient: faces pointing up
+  glm::vec3 ambientSky{0.55f, 0.6f, 0.7f};      // hemisphere ambient: faces pointing up
   glm::vec3 ambientGround{0.35f, 0.32f, 0.3f};  // ... and faces pointing down
   glm::vec3 fogColor{0.78f, 0.88f, 0.96f};
   float fogStart = 25;  // metres from the camera where fog begins

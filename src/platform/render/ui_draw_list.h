@@ -35,28 +35,28 @@ enum class UiFillMethod : std::uint8_t {
 };
 
 struct UiQuad {
-  UiRect rect;                      // before rotation
-  glm::vec4 color{1, 1, 1, 1};      // fill; multiplies the texture when there is one
-  float cornerRadius = 0;           // pixels; clamped to half the shorter side
+  UiRect rect;                  // before rotation
+  glm::vec4 color{1, 1, 1, 1};  // fill; multiplies the texture when there is one
+  float cornerRadius = 0;       // pixels; clamped to half the shorter side
 
-  float outlineWidth = 0;           // pixels, drawn inside the rect's edge
+  float outlineWidth = 0;  // pixels, drawn inside the rect's edge
   glm::vec4 outlineColor{0, 0, 0, 1};
 
-  glm::vec2 shadowOffset{0, 0};     // pixels; a drop shadow is drawn when shadowColor.a > 0
+  glm::vec2 shadowOffset{0, 0};  // pixels; a drop shadow is drawn when shadowColor.a > 0
   glm::vec4 shadowColor{0, 0, 0, 0};
-  float shadowSoftness = 0;         // blur radius in pixels
+  float shadowSoftness = 0;  // blur radius in pixels
 
-  float rotationDegrees = 0;        // counter-clockwise about rotationPivot
-  glm::vec2 rotationPivot{0, 0};    // window pixels
+  float rotationDegrees = 0;      // counter-clockwise about rotationPivot
+  glm::vec2 rotationPivot{0, 0};  // window pixels
 
   UiRect clip = UiRect::Unbounded();  // window pixels, axis-aligned, applied after rotation
 
-  TextureId texture = kNoTexture;   // a font atlas (alpha) or an image (rgba)
+  TextureId texture = kNoTexture;  // a font atlas (alpha) or an image (rgba)
   // The part of the texture shown, normalised, in the uploaded bitmap's own layout: (0,0) is its
   // first pixel, v grows with the row index. (uv.x, uv.y) lands on the rect's top-left corner.
   UiRect uv{0, 0, 1, 1};
 
-  float fillAmount = 1;             // 0..1
+  float fillAmount = 1;  // 0..1
   UiFillMethod fillMethod = UiFillMethod::kHorizontal;
 };
 
