@@ -8,6 +8,7 @@
 
 #include "platform/render/camera_projection.h"
 #include "platform/render/screenshot.h"
+#include "platform/render/showcase_frame.h"
 #include "platform/render/window.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class GlRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    window_ = Window::Open(WindowSettings{.title = "test", .size = {270, 480}}, &error);
+    window_ = Window::Open(WindowSettings{.title = "test", .size = {540, 960}}, &error);
     if (!window_) GTEST_SKIP() << "no GL context: " << error;
     renderer_ = GlRenderer::Create(*window_, &error);
     ASSERT_NE(renderer_, nullptr) << error;
@@ -71,9 +72,9 @@ TEST_F(GlRendererTest, ScreenshotShowsTheSkyAboveAndALitBoxWhereItWasPlaced) {
 
   const std::optional<Image> image = renderer_->ReadPixels();
   ASSERT_TRUE(image);
-  ASSERT_EQ(image->width, 270);
-  ASSERT_EQ(image->height, 480);
-  const glm::ivec3 sky = PixelAt(*image, 135, 475);
+  ASSERT_EQ(image->width, 540);
+  ASSERT_EQ(image->height, 960);
+  const glm::ivec3 sky = PixelAt(*image, 270, 955);
   EXPECT_GT(sky.b, 180);
   EXPECT_GT(sky.b, sky.r + 60);
 
@@ -85,8 +86,22 @@ TEST_F(GlRendererTest, ScreenshotShowsTheSkyAboveAndALitBoxWhereItWasPlaced) {
   EXPECT_GT(box.r, box.b + 60);
   // The mirrored spot on the other side of the centre holds no box.
   const glm::ivec3 mirrored =
-      PixelAt(*image, 270 - static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
+      PixelAt(*image, 540 - static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
   EXPECT_LT(mirrored.r, mirrored.b);
+}
+
+TEST_F(GlRendererTest, BusyFrameDrawsInAFewBatches) {
+  const glm::vec2 size = renderer_->drawableSize();
+  const RenderFrame frame = showcase::Build(size);
+  renderer_->DrawFrame(frame);
+  const RenderStats stats = renderer_->lastFrameStats();
+  // Sky, five opaque shapes, shadows, one transparent sphere, particles, trail, one UI run.
+  EXPECT_EQ(stats.drawCalls, 11);
+  EXPECT_EQ(stats.meshInstances, static_cast<int>(frame.meshes.size()));
+  std::string error;
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "riposte_showcase.png").string();
+  EXPECT_TRUE(WriteScreenshotPng(*renderer_, path, &error)) << error;
 }
 
 }  // namespace

@@ -46,18 +46,26 @@ in vec4 v_color;
 in vec3 v_emission;
 out vec4 o_color;
 
+vec3 ToLinear(vec3 color) { return pow(color, vec3(2.2)); }
+
 void main() {
   vec3 normal = normalize(v_normal);
   vec3 toLight = -u_lightDirection;
   vec3 toCamera = normalize(u_cameraPosition - v_worldPosition);
-  // Wrapped diffuse keeps the shaded side from going flat; the hemisphere ambient tells up from
-  // down; a faint rim separates silhouettes from the background.
-  float diffuse = max((dot(normal, toLight) + 0.35) / 1.35, 0.0);
-  vec3 ambient = mix(u_ambientGround, u_ambientSky, normal.y * 0.5 + 0.5);
-  float specular = pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), 40.0) * 0.18;
-  float rim = pow(1.0 - max(dot(normal, toCamera), 0.0), 3.0) * 0.2;
-  vec3 color = v_color.rgb * (ambient + u_lightColor * diffuse)
-             + u_lightColor * specular + u_ambientSky * rim + v_emission;
+  // Lit in linear light so that the shading rolls off softly. Wrapped diffuse keeps the shaded
+  // side from going flat; the hemisphere ambient tells up from down; a faint rim separates
+  // silhouettes from the background.
+  vec3 albedo = ToLinear(v_color.rgb);
+  float diffuse = max((dot(normal, toLight) + 0.25) / 1.25, 0.0);
+  vec3 ambient = ToLinear(mix(u_ambientGround, u_ambientSky, normal.y * 0.5 + 0.5));
+  vec3 light = ToLinear(u_lightColor);
+  float specular = pow(max(dot(normal, normalize(toLight + toCamera)), 0.0), 48.0) * 0.12;
+  float rim = pow(1.0 - max(dot(normal, toCamera), 0.0), 4.0) * 0.25;
+  vec3 color = albedo * (ambient + light * diffuse) + light * specular
+             + ToLinear(u_ambientSky) * rim * albedo + ToLinear(v_emission);
+  // A gentle shoulder instead of a hard clip for bright, saturated colours.
+  color = color / (1.0 + 0.25 * max(max(color.r, color.g), color.b));
+  color = pow(color, vec3(1.0 / 2.2)) * 1.08;
   o_color = vec4(mix(color, u_fogColor, FogAmount(v_worldPosition)), v_color.a);
 }
 )";
