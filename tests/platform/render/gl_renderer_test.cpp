@@ -81,13 +81,72 @@ TEST_F(GlRendererTest, ScreenshotShowsTheSkyAboveAndALitBoxWhereItWasPlaced) {
   const glm::vec3 onScreen = camera.WorldToScreenPoint(boxCenter);
   const glm::ivec3 box =
       PixelAt(*image, static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
-  EXPECT_GT(box.r, 120);
+  // Lit: the face turned to the camera and the light, not the dim far face seen from inside.
+  EXPECT_GT(box.r, 160);
   EXPECT_GT(box.r, box.g + 60);
   EXPECT_GT(box.r, box.b + 60);
   // The mirrored spot on the other side of the centre holds no box.
   const glm::ivec3 mirrored =
       PixelAt(*image, 540 - static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
   EXPECT_LT(mirrored.r, mirrored.b);
+}
+
+TEST_F(GlRendererTest, InterfaceQuadHasRoundCornersAnOutlineAShadowAndItsFill) {
+  RenderFrame frame;
+  frame.sky = {.zenith = {1, 1, 1}, .horizon = {1, 1, 1}, .ground = {1, 1, 1}};
+  frame.cameras.push_back(PassFor(Camera()));
+  UiQuad button;
+  button.rect = {100, 100, 200, 100};
+  button.color = {0, 0.8f, 0, 1};
+  button.cornerRadius = 40;
+  button.outlineWidth = 6;
+  button.outlineColor = {0, 0, 1, 1};
+  button.shadowOffset = {0, -20};
+  button.shadowColor = {0, 0, 0, 0.6f};
+  button.shadowSoftness = 4;
+  frame.ui.Add(button);
+  UiQuad half = button;  // a bar filled to 25 %, left to right
+  half.rect = {100, 500, 200, 40};
+  half.cornerRadius = 0;
+  half.outlineWidth = 0;
+  half.shadowColor.a = 0;
+  half.fillAmount = 0.25f;
+  frame.ui.Add(half);
+  renderer_->DrawFrame(frame);
+  const std::optional<Image> image = renderer_->ReadPixels();
+  ASSERT_TRUE(image);
+
+  EXPECT_EQ(PixelAt(*image, 200, 150), glm::ivec3(0, 204, 0));  // fill
+  EXPECT_EQ(PixelAt(*image, 200, 197), glm::ivec3(0, 0, 255));  // outline along the top edge
+  const glm::ivec3 corner = PixelAt(*image, 103, 197);          // cut away by the radius
+  EXPECT_GT(corner.r, 200);
+  const glm::ivec3 shadow = PixelAt(*image, 200, 90);  // below the button, offset down
+  EXPECT_LT(shadow.r, 150);
+  EXPECT_EQ(PixelAt(*image, 120, 520), glm::ivec3(0, 204, 0));  // inside the filled quarter
+  EXPECT_GT(PixelAt(*image, 200, 520).r, 200);                  // beyond it
+}
+
+TEST_F(GlRendererTest, AlphaTextureIsTintedByTheQuadColour) {
+  const std::vector<std::uint8_t> coverage = {255, 0, 0, 255};  // a 2x2 checker
+  const TextureId atlas = renderer_->CreateTexture(2, 2, TextureFormat::kAlpha8, coverage);
+  ASSERT_NE(atlas, kNoTexture);
+  EXPECT_EQ(renderer_->CreateTexture(2, 2, TextureFormat::kRgba8, coverage), kNoTexture);
+  RenderFrame frame;
+  frame.sky = {.zenith = {1, 1, 1}, .horizon = {1, 1, 1}, .ground = {1, 1, 1}};
+  frame.cameras.push_back(PassFor(Camera()));
+  UiQuad glyph;
+  glyph.rect = {0, 0, 200, 200};
+  glyph.color = {1, 0, 0, 1};
+  glyph.texture = atlas;
+  frame.ui.Add(glyph);
+  renderer_->DrawFrame(frame);
+  const std::optional<Image> image = renderer_->ReadPixels();
+  ASSERT_TRUE(image);
+  // The bitmap's first row is shown at the top: covered at its top-left and bottom-right.
+  EXPECT_EQ(PixelAt(*image, 20, 180), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(PixelAt(*image, 180, 180), glm::ivec3(255, 255, 255));
+  EXPECT_EQ(PixelAt(*image, 180, 20), glm::ivec3(255, 0, 0));
+  renderer_->DestroyTexture(atlas);
 }
 
 TEST_F(GlRendererTest, BusyFrameDrawsInAFewBatches) {
