@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/render/null_render_fixture.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
@@ -9,20 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class EffectsTest : public ::testing::Test {
- protected:
-  EffectsTest() : system(engine.AddSystem<RenderSystem>(renderer)) {}
-
-  void Run(double seconds) {
-    for (double t = 0; t < seconds; t += kFrame) engine.Tick(kFrame);
-  }
-
-  Engine engine;
-  NullRenderer renderer;
-  RenderSystem& system;
-};
+using EffectsTest = NullRenderFixture;
 
 TEST_F(EffectsTest, BurstPlaysOnActivationAndAPooledOneSwitchesItselfOff) {
   GameObject& effect = CreateGameObject("YellowHit");

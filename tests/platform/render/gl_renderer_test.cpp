@@ -41,6 +41,14 @@ class GlRendererTest : public ::testing::Test {
     return pass;
   }
 
+  // A frame whose whole background is white, for reading the interface's pixels.
+  RenderFrame WhiteFrame() const {
+    RenderFrame frame;
+    frame.sky = {.zenith = {1, 1, 1}, .horizon = {1, 1, 1}, .ground = {1, 1, 1}};
+    frame.cameras.push_back(PassFor(Camera()));
+    return frame;
+  }
+
   glm::ivec3 PixelAt(const Image& image, int x, int yFromBottom) const {
     const int row = image.height - 1 - yFromBottom;
     const std::uint8_t* pixel = &image.rgba[(static_cast<std::size_t>(row) * image.width + x) * 4];
@@ -92,9 +100,7 @@ TEST_F(GlRendererTest, ScreenshotShowsTheSkyAboveAndALitBoxWhereItWasPlaced) {
 }
 
 TEST_F(GlRendererTest, InterfaceQuadHasRoundCornersAnOutlineAShadowAndItsFill) {
-  RenderFrame frame;
-  frame.sky = {.zenith = {1, 1, 1}, .horizon = {1, 1, 1}, .ground = {1, 1, 1}};
-  frame.cameras.push_back(PassFor(Camera()));
+  RenderFrame frame = WhiteFrame();
   UiQuad button;
   button.rect = {100, 100, 200, 100};
   button.color = {0, 0.8f, 0, 1};
@@ -131,9 +137,7 @@ TEST_F(GlRendererTest, AlphaTextureIsTintedByTheQuadColour) {
   const TextureId atlas = renderer_->CreateTexture(2, 2, TextureFormat::kAlpha8, coverage);
   ASSERT_NE(atlas, kNoTexture);
   EXPECT_EQ(renderer_->CreateTexture(2, 2, TextureFormat::kRgba8, coverage), kNoTexture);
-  RenderFrame frame;
-  frame.sky = {.zenith = {1, 1, 1}, .horizon = {1, 1, 1}, .ground = {1, 1, 1}};
-  frame.cameras.push_back(PassFor(Camera()));
+  RenderFrame frame = WhiteFrame();
   UiQuad glyph;
   glyph.rect = {0, 0, 200, 200};
   glyph.color = {1, 0, 0, 1};

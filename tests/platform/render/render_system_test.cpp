@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/null_render_fixture.h"
 #include "platform/render/null_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/trail_renderer.h"
@@ -14,26 +15,13 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class RenderSystemTest : public ::testing::Test {
+class RenderSystemTest : public NullRenderFixture {
  protected:
-  RenderSystemTest() : system(engine.AddSystem<RenderSystem>(renderer)) {}
-
   MeshRenderer& Box(std::string name, glm::vec3 position, glm::vec3 size = {1, 1, 1}) {
     GameObject& object = CreateGameObject(std::move(name));
     object.transform().SetPosition(position);
     return object.AddComponent<MeshRenderer>(PrimitiveShape::kBox, size, glm::vec4(1));
   }
-
-  const RenderFrame& Frame() {
-    engine.Tick(kFrame);
-    return system.lastFrame();
-  }
-
-  Engine engine;
-  NullRenderer renderer;
-  RenderSystem& system;
 };
 
 TEST_F(RenderSystemTest, DrawsExactlyTheEnabledActiveRenderers) {

@@ -70,14 +70,6 @@ void main() {
 }
 )";
 
-void FloatAttribute(GLuint location, GLint components, GLsizei stride, std::size_t offset,
-                    GLuint divisor) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offset));
-  glVertexAttribDivisor(location, divisor);
-}
-
 }  // namespace
 
 bool MeshPass::Init(std::string* error) {

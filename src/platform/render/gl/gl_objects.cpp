@@ -5,20 +5,22 @@
 namespace engine::gl {
 namespace {
 
-std::string ShaderLog(GLuint shader) {
+// The compiler's or linker's message for a shader or a program.
+template <void (*GetLength)(GLuint, GLenum, GLint*),
+          void (*GetLog)(GLuint, GLsizei, GLsizei*, GLchar*)>
+std::string InfoLog(GLuint object) {
   GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  GetLength(object, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> log(static_cast<std::size_t>(length) + 1);
-  glGetShaderInfoLog(shader, length, nullptr, log.data());
+  GetLog(object, length, nullptr, log.data());
   return log.data();
 }
 
+std::string ShaderLog(GLuint shader) {
+  return InfoLog<glGetShaderiv, glGetShaderInfoLog>(shader);
+}
 std::string ProgramLog(GLuint program) {
-  GLint length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  std::vector<char> log(static_cast<std::size_t>(length) + 1);
-  glGetProgramInfoLog(program, length, nullptr, log.data());
-  return log.data();
+  return InfoLog<glGetProgramiv, glGetProgramInfoLog>(program);
 }
 
 GLuint Compile(GLenum stage, const char* source, std::string* error) {
@@ -80,6 +82,14 @@ Program LinkProgram(const char* vertexSource, const char* fragmentSource, std::s
   if (linked == GL_TRUE) return program;
   *error = "link: " + ProgramLog(program.get());
   return {};
+}
+
+void FloatAttribute(GLuint location, GLint components, GLsizei stride, std::size_t offset,
+                    GLuint divisor) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));
+  glVertexAttribDivisor(location, divisor);
 }
 
 void BlendStraightAlpha() {

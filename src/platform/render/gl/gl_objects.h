@@ -43,6 +43,11 @@ using Program = Handle<DeleteProgram>;
 Buffer MakeBuffer();
 VertexArray MakeVertexArray();
 
+// Points vertex attribute `location` at `components` floats, `offset` bytes into each `stride`;
+// `divisor` 1 makes it per instance. The array and buffer to use must be bound.
+void FloatAttribute(GLuint location, GLint components, GLsizei stride, std::size_t offset,
+                    GLuint divisor);
+
 // Compiles and links; on failure returns an empty program and puts the GL log in `error`.
 Program LinkProgram(const char* vertexSource, const char* fragmentSource, std::string* error);
 

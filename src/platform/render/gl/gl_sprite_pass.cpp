@@ -1,5 +1,7 @@
 #include "platform/render/gl/gl_sprite_pass.h"
 
+#include <cstddef>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/gl/gl_scene_glsl.h"
@@ -54,12 +56,8 @@ bool SpritePass::Init(std::string* error) {
   instanceBuffer_ = MakeBuffer();
   glBindVertexArray(layout_.get());
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
-  for (GLuint location = 0; location < 2; ++location) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<const void*>(location * sizeof(glm::vec4)));
-    glVertexAttribDivisor(location, 1);
-  }
+  FloatAttribute(0, 4, sizeof(Instance), offsetof(Instance, placement), 1);
+  FloatAttribute(1, 4, sizeof(Instance), offsetof(Instance, color), 1);
   glBindVertexArray(0);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/render/gl/gl_trail_pass.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <glm/geometric.hpp>
 
@@ -39,12 +40,8 @@ bool TrailPass::Init(std::string* error) {
   vertexBuffer_ = MakeBuffer();
   glBindVertexArray(layout_.get());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position), 0);
+  FloatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, color), 0);
   glBindVertexArray(0);
   return true;
 }

@@ -163,11 +163,8 @@ void UiPass::PointInstanceAttributes(std::size_t firstInstance) const {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
   constexpr GLuint kVec4Count = sizeof(Instance) / sizeof(glm::vec4);
   for (GLuint location = 0; location < kVec4Count; ++location) {
-    glEnableVertexAttribArray(location);
     const std::size_t offset = firstInstance * sizeof(Instance) + location * sizeof(glm::vec4);
-    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<const void*>(offset));
-    glVertexAttribDivisor(location, 1);
+    FloatAttribute(location, 4, sizeof(Instance), offset, 1);
   }
 }
 
