@@ -1,14 +1,23 @@
 #include "run.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "backends.h"
 #include "command_line.h"
 #include "scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/trace.h"
+#include "platform/audio/audio_system.h"
+#include "platform/camera/camera_rig_system.h"
+#include "platform/render/render_system.h"
+#include "platform/render/screenshot.h"
 #include "platform/input/scripted_input.h"
 
 namespace app {
@@ -16,6 +25,7 @@ namespace {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr double kDemoSeconds = 20.0;
+constexpr double kDefaultScreenshotSeconds = 1.0;
 
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream file(path, std::ios::binary);
@@ -50,6 +60,26 @@ bool ShouldStop(const Options& options, engine::Engine& engine) {
 
 }  // namespace
 
+// Plays frames in real time at the target frame rate until asked to stop; when the window is in
+// the background the game's sound pauses and the loop idles instead of burning CPU.
+void RunWindowed(const Options& options, engine::Engine& engine, Backends& backends) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!backends.events->quitRequested() && !ShouldStop(options, engine)) {
+    const bool background = !backends.window->hasFocus() || backends.window->isMinimised();
+    backends.audio->SetPaused(background);
+    const auto frameBudget = std::chrono::duration<double>(
+        background ? 0.1 : 1.0 / std::max(1, engine.time().targetFrameRate()));
+    const auto now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - last).count();
+    last = now;
+    engine.Tick(elapsed);
+    backends.window->SwapBuffers();
+    const auto spent = Clock::now() - now;
+    if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+  }
+}
+
 int Run(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   ParseResult parsed = ParseCommandLine(arguments);
@@ -62,9 +92,31 @@ int Run(int argc, char** argv) {
     std::cout << Usage();
     return 0;
   }
-  if (options.demo && !options.frames && !options.seconds) options.seconds = kDemoSeconds;
+  if (!options.frames && !options.seconds) {
+    if (options.demo) options.seconds = kDemoSeconds;
+    if (!options.screenshotFile.empty()) options.seconds = kDefaultScreenshotSeconds;
+  }
+
+  if (!options.traceFile.empty() && !engine::Trace::Open(options.traceFile)) {
+    std::cerr << "riposte: cannot write trace file '" << options.traceFile << "'\n";
+    return 2;
+  }
+
+  if (options.seed) engine::Random::Shared().Seed(*options.seed);
+
+  std::string backendError;
+  std::unique_ptr<Backends> backends = OpenBackends(options, &backendError);
+  if (!backends) {
+    std::cerr << "riposte: " << backendError << "\n"
+              << "(use --headless to run without a display)\n";
+    return 1;
+  }
 
   engine::Engine engine;
+  engine.AddSystem<engine::CameraRigSystem>();
+  engine.AddSystem<engine::RenderSystem>(*backends->renderer);
+  engine.AddSystem<engine::AudioSystem>(*backends->audio);
+  if (backends->events) engine.input().SetSource(backends->events);
   if (!options.inputFile.empty() && !UseInputScript(options.inputFile, engine)) return 2;
 
   RegisterScenes(engine.scenes());
@@ -75,7 +127,19 @@ int Run(int argc, char** argv) {
   }
   engine.scenes().Load(firstScene);
 
-  while (!ShouldStop(options, engine)) engine.Tick(kHeadlessFrameSeconds);
+  const bool windowed = backends->window && options.screenshotFile.empty();
+  if (windowed) {
+    RunWindowed(options, engine, *backends);
+  } else {
+    while (!ShouldStop(options, engine)) engine.Tick(kHeadlessFrameSeconds);
+  }
+  if (!options.screenshotFile.empty()) {
+    std::string error;
+    if (!engine::WriteScreenshotPng(*backends->renderer, options.screenshotFile, &error)) {
+      std::cerr << "riposte: " << error << "\n";
+      return 1;
+    }
+  }
   return 0;
 }
 

@@ -121,7 +121,10 @@ void Lifecycle::Destroy(GameObject& object) {
     subtree.push_back(const_cast<GameObject*>(&visited));
     return true;
   });
-  for (GameObject* member : subtree) member->MarkDestroyed();
+  for (GameObject* member : subtree) {
+    member->MarkDestroyed();
+    member->transform().MarkDestroyed();  // handles to the transform test empty at once too
+  }
   for (GameObject* member : subtree) {
     for (const auto& component : member->components()) {
       if (component->destroyed()) continue;

@@ -87,7 +87,6 @@ TEST_F(CloneTest, RefsToTheCopyTestEmptyOnceItIsDestroyed) {
   Ref<Transform> tip(wiring->tip);
   Destroy(copy);
   EXPECT_FALSE(wiring);
-  engine.Tick(1.0 / 60.0);
   EXPECT_FALSE(tip);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+// Draws nothing, for headless runs and tests. Keeps the last frame's counts and hands out
+// texture ids so that the interface can be built exactly as with a window.
+class NullRenderer final : public Renderer {
+ public:
+  explicit NullRenderer(glm::ivec2 size = {540, 960}) : size_(size) {}
+
+  void SetDrawableSize(glm::ivec2 size) { size_ = size; }
+
+  glm::ivec2 drawableSize() const override { return size_; }
+  void DrawFrame(const RenderFrame& frame) override;
+  RenderStats lastFrameStats() const override { return stats_; }
+  [[nodiscard]] TextureId CreateTexture(int width, int height, TextureFormat format,
+                                        std::span<const std::uint8_t> pixels) override;
+  void DestroyTexture(TextureId) override {}
+  std::optional<Image> ReadPixels() override { return std::nullopt; }
+
+ private:
+  glm::ivec2 size_;
+  RenderStats stats_;
+  TextureId nextTexture_ = 1;
+};
+
+}  // namespace engine
