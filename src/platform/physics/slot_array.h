@@ -56,6 +56,9 @@ class SlotArray {
   T* AtIndex(std::uint32_t index) {
     return index < slots_.size() && slots_[index].generation != 0 ? &slots_[index].value : nullptr;
   }
+  const T* AtIndex(std::uint32_t index) const {
+    return const_cast<SlotArray&>(*this).AtIndex(index);
+  }
   Handle HandleAt(std::uint32_t index) const { return {index, slots_[index].generation}; }
 
   // Visits live slots in index order.
