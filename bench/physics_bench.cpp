@@ -125,6 +125,7 @@ struct BareScene {
     for (int i = 0; i < kFighters + kEnemies; ++i) {
       btRigidBody* root = Body(FighterSpot(i), nullptr, 0.0f, true);
       roots.push_back(root);
+      dragged.emplace_back();
       std::vector<btRigidBody*> bones;
       for (std::size_t b = 0; b < layout.bones.size(); ++b) {
         const RagdollBone& bone = layout.bones[b];
@@ -156,6 +157,9 @@ struct BareScene {
           Add(std::move(cone));
         }
       }
+      for (btRigidBody* bone : bones) {
+        if (bone) dragged.back().push_back(bone);
+      }
       btRigidBody& pelvis = *bones[0];
       const btTransform atPelvis = pelvis.getWorldTransform();
       Add(std::make_unique<btFixedConstraint>(*root, pelvis,
@@ -165,7 +169,7 @@ struct BareScene {
         const glm::vec3 hand = FighterSpot(i) + layout.RestPosition(layout.Find("Hand.R"));
         ShapeDesc tip{ShapeKind::Sphere};
         tip.radius = 0.15f;
-        Body(hand + glm::vec3(0, -0.9f, 0), Shape(tip, {}), 0.0f, true);
+        dragged.back().push_back(Body(hand + glm::vec3(0, -0.9f, 0), Shape(tip, {}), 0.0f, true));
       }
     }
     for (int i = 0; i < kCoins; ++i) {
@@ -197,11 +201,20 @@ struct BareScene {
     for (auto& object : objects) world.removeCollisionObject(object.get());
   }
 
+  // As in the layer, a root's move drags the bodies below it in the hierarchy along.
   void Step() {
     for (std::size_t i = 0; i < roots.size(); ++i) {
       const glm::vec3 p =
           FighterSpot(static_cast<int>(i)) + glm::vec3(Sway(step, static_cast<int>(i)), 0, 0);
+      const btVector3 moved = btVector3(p.x, p.y, p.z) - roots[i]->getWorldTransform().getOrigin();
       roots[i]->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+      for (btRigidBody* body : dragged[i]) {
+        btTransform pose = body->getWorldTransform();
+        pose.setOrigin(pose.getOrigin() + moved);
+        body->setWorldTransform(pose);
+        if (!body->isKinematicObject()) body->setInterpolationWorldTransform(pose);
+        body->activate();
+      }
     }
     for (int i = 0; i < kArrows; ++i) {
       const glm::vec3 p = ArrowSpot(i, step);
@@ -283,6 +296,7 @@ struct BareScene {
   std::vector<std::unique_ptr<btTypedConstraint>> constraints;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<btRigidBody*> roots, arrows;
+  std::vector<std::vector<btRigidBody*>> dragged;  // per root: the bodies under it
   std::vector<btCollisionObject*> triggers;
   int step = 0;
 };
