@@ -54,7 +54,7 @@ void Engine::Tick(double realSeconds) {
 
 void Engine::RunFixedSteps() {
   const double step = time_.fixedDeltaSeconds();
-  fixedAccumulator_ += time_.deltaTime();
+  fixedAccumulator_ += time_.deltaSeconds();
   // A step is owed once the accumulated time reaches it, give or take rounding of 1/60 s frames.
   while (fixedAccumulator_ + 1e-9 >= step) {
     fixedAccumulator_ -= step;

@@ -23,6 +23,7 @@ class Time {
   }
 
   [[nodiscard]] float deltaTime() const { return static_cast<float>(delta_); }
+  [[nodiscard]] double deltaSeconds() const { return delta_; }
   [[nodiscard]] float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
   [[nodiscard]] float fixedDeltaTime() const { return static_cast<float>(fixedDelta_); }
   [[nodiscard]] double fixedDeltaSeconds() const { return fixedDelta_; }

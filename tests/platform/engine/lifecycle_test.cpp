@@ -152,6 +152,12 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
   EXPECT_EQ(fixedSteps(), 0);
 }
 
+TEST_F(LifecycleTest, FramesOfExactlyOneFixedStepRunOneStepEach) {
+  CreateGameObject("x").AddComponent<Recorder>(&journal, "x");
+  for (int i = 0; i < 100; ++i) engine.Tick(0.02);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "x.FixedUpdate"), 100);
+}
+
 TEST_F(LifecycleTest, LongFramesAreNotCappedBelowOneSecond) {
   engine.Tick(0.6);
   EXPECT_FLOAT_EQ(engine.time().deltaTime(), 0.6f);
