@@ -2,6 +2,7 @@
 
 #include "core/game_state_mgr.h"
 #include "platform/engine/engine.h"
+#include "sandbox_scene.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register("GameScene", [](engine::Scene& scene) {
     scene.CreateObject("GameStateMgr").AddComponent<game::GameStateMgr>();
   });
+  scenes.Register("sandbox", BuildSandboxScene);
 }
 
 }  // namespace app
