@@ -28,6 +28,8 @@ class TweenClock {
 
   TweenStep Advance(float deltaSeconds);
   const TweenTiming& timing() const { return timing_; }
+  // Settings may change until the first advance (a delay or an ease chained on creation).
+  TweenTiming& timing() { return timing_; }
 
  private:
   static constexpr double kEndTolerance = 1e-5;  // seconds
