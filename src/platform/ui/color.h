@@ -17,6 +17,11 @@ inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 }  // namespace colors
 
+inline Color WithAlpha(Color color, float alpha) {
+  color.a = alpha;
+  return color;
+}
+
 // 0xRRGGBB with full opacity.
 Color ColorFromRgb(std::uint32_t rgb);
 

@@ -104,6 +104,7 @@ TextLayout LayoutText(std::span<const StyledChar> text, const Font& font,
       penX += font.Advance(c) * params.fontSize;
       if (i + 1 < line.end) penX += font.Kerning(c, text[i + 1].codepoint) * params.fontSize;
     }
+    layout.end = {penX, baseline};
     baseline -= lineHeight;
   }
   return layout;

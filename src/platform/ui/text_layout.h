@@ -31,6 +31,7 @@ struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // visible characters only (no spaces or line breaks)
   int lineCount = 0;
   glm::vec2 size{0, 0};  // widest line and the height of all lines
+  glm::vec2 end{0, 0};   // the pen after the last character, where a caret goes
 };
 
 // Lays out the characters in the box: explicit '\n' breaks, word wrap at spaces (a word wider
