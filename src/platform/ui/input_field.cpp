@@ -22,17 +22,20 @@ void InputField::SetText(std::string text) {
   text = Clamped(std::move(text));
   if (text == text_) return;
   text_ = std::move(text);
+  RefreshDisplay();
   onValueChanged.Invoke(text_);
 }
 
 void InputField::ActivateInputField() {
   if (!IsInteractable() || !isActiveAndEnabled()) return;
   focused_ = true;
+  RefreshDisplay();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
+  RefreshDisplay();
   onEndEdit.Invoke(text_);
 }
 
@@ -40,8 +43,10 @@ void InputField::OnPointerClick(const PointerEvent&) {
   ActivateInputField();
 }
 
+// Deactivation also comes with a scene being torn down, when end-edit handlers could reach
+// objects already gone: the edit just stops.
 void InputField::OnDisable() {
-  DeactivateInputField();
+  focused_ = false;
 }
 
 void InputField::ReceiveTyping(const std::string& typed, bool backspace, bool submit) {

@@ -33,7 +33,8 @@ class InputField : public Selectable {
 
   // The frame's typing while focused; keys are the engine's lower-case key names.
   void ReceiveTyping(const std::string& typed, bool backspace, bool submit);
-  // Brings the text and placeholder graphics up to date.
+  // Brings the text and placeholder graphics up to date (done on every change, and by the
+  // layout pass for graphics assigned later).
   void RefreshDisplay() const;
 
   void OnPointerClick(const PointerEvent&) override;
