@@ -32,6 +32,23 @@ const Object* TargetOf(Transform& transform) {
   return &transform.gameObject();
 }
 
+using PositionGetter = glm::vec3 (Transform::*)() const;
+using PositionSetter = void (Transform::*)(glm::vec3);
+
+// The y of a position only; x and z stay free for other movers.
+TweenHandle TweenY(Transform& transform, float y, float duration, PositionGetter get,
+                   PositionSetter set) {
+  Transform* t = &transform;
+  return TweenProperty<float>(
+      TargetOf(transform), duration, [t, get] { return (t->*get)().y; },
+      [t, get, set](const float& value) {
+        glm::vec3 position = (t->*get)();
+        position.y = value;
+        (t->*set)(position);
+      },
+      y);
+}
+
 }  // namespace
 
 TweenHandle TweenMove(Transform& transform, glm::vec3 position, float duration) {
@@ -42,27 +59,11 @@ TweenHandle TweenMove(Transform& transform, glm::vec3 position, float duration) 
 }
 
 TweenHandle TweenMoveY(Transform& transform, float y, float duration) {
-  Transform* t = &transform;
-  return TweenProperty<float>(
-      TargetOf(transform), duration, [t] { return t->position().y; },
-      [t](const float& value) {
-        glm::vec3 position = t->position();
-        position.y = value;
-        t->SetPosition(position);
-      },
-      y);
+  return TweenY(transform, y, duration, &Transform::position, &Transform::SetPosition);
 }
 
 TweenHandle TweenLocalMoveY(Transform& transform, float y, float duration) {
-  Transform* t = &transform;
-  return TweenProperty<float>(
-      TargetOf(transform), duration, [t] { return t->localPosition().y; },
-      [t](const float& value) {
-        glm::vec3 position = t->localPosition();
-        position.y = value;
-        t->SetLocalPosition(position);
-      },
-      y);
+  return TweenY(transform, y, duration, &Transform::localPosition, &Transform::SetLocalPosition);
 }
 
 TweenHandle TweenLocalPath(Transform& transform, std::vector<glm::vec3> points, float duration,

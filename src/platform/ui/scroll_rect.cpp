@@ -41,9 +41,8 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
   if (!list) return;
   const glm::vec2 moved = event.delta / ParentScale(*list) *
                           glm::vec2(horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f);
-  MoveContent(moved);
+  MoveContent(moved);  // kept inside its bounds by Step, later in the same frame
   dragMoved_ += moved;
-  MoveContent(BoundsCorrection());
 }
 
 glm::vec2 ScrollRect::BoundsCorrection() const {

@@ -29,6 +29,7 @@ TEST_F(Raycast, ClosedCanvasesAndInactiveObjectsAreIgnored) {
   Canvas& hud = MakeCanvas("Hud");
   Image& next = MakeImage("next", win, {300, 300});
   MakeImage("drawPanel", hud, {1080, 1920});
+  EXPECT_EQ(NamesUnder(Pixel({0, 0})), (Names{"next", "drawPanel"}));
   win.SetEnabled(false);
   EXPECT_EQ(NamesUnder(Pixel({0, 0})), (Names{"drawPanel"}));
   win.SetEnabled(true);

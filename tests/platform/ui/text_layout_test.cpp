@@ -63,6 +63,11 @@ TEST_F(TextLayoutTest, ExplicitLineBreaksAndEmptyLines) {
   EXPECT_NEAR(layout.size.y, 3 * lineHeight, 1e-3);
 }
 
+TEST_F(TextLayoutTest, WordsThatFitOnlyInPartMoveWholeToTheNextLine) {
+  const TextLayout layout = Layout("AB CDE", Params(30, {Width(U"AB CD", 30) + 0.5f, 500}));
+  EXPECT_EQ(Lines(layout), (std::vector<std::u32string>{U"AB", U"CDE"}));
+}
+
 TEST_F(TextLayoutTest, WordWiderThanTheBoxBreaksBetweenCharacters) {
   const float box = Width(U"WWW", 30) + 0.5f;
   const TextLayout layout = Layout("WWWWWWW", Params(30, {box, 500}));
