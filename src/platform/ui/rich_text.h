@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/color.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One visible character of a text field. A tint set by a colour tag replaces the field's
+// colour; the field's alpha still applies, so fading a text fades its tagged spans too.
+struct StyledChar {
+  char32_t codepoint;
+  std::optional<Color> tint;
+};
+
+// Markup understood in rich text:
+//   <color=red>...</color>, <color=#RRGGBB>, <color=#RRGGBBAA>, quotes around the value allowed;
+//   tags nest; a missing close tints to the end of the text;
+//   &lt; shows '<' and &amp; shows '&' (what EscapeRichText produces).
+// Anything else that looks like a tag, including a close with nothing open, shows as typed.
+std::vector<StyledChar> ParseRichText(std::string_view utf8);
+
+// Plain characters, no markup: for fields with rich text turned off.
+std::vector<StyledChar> PlainText(std::string_view utf8);
+
+// Makes user-typed text (a player's name) show literally inside rich text.
+std::string EscapeRichText(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "platform/ui/ui_tree.h"
+
+#include "platform/engine/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/selectable.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool Inside(const UiRect& rect, glm::vec2 point) {
+  return point.x >= rect.x && point.y >= rect.y && point.x <= rect.x + rect.width &&
+         point.y <= rect.y + rect.height;
+}
+
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+  const Rect overlap =
+      Rect{{a.x, a.y}, {a.width, a.height}}.Intersect({{b.x, b.y}, {b.width, b.height}});
+  return {overlap.min.x, overlap.min.y, overlap.size.x, overlap.size.y};
+}
+
+template <class T>
+void AddEnabled(const GameObject& object, std::vector<T*>& into) {
+  for (T* component : object.GetComponents<T>()) {
+    if (component->enabled()) into.push_back(component);
+  }
+}
+
+}  // namespace
+
+struct UiTree::Inherited {
+  int layer = -1;  // index into layers_, -1 outside any canvas
+  float alpha = 1;
+  bool blocksRaycasts = true;
+  UiRect clip = UiRect::Unbounded();
+};
+
+UiTree UiTree::Gather(std::span<Scene* const> scenes) {
+  UiTree tree;
+  for (Scene* scene : scenes) {
+    for (GameObject* root : scene->Roots()) tree.Walk(*root, Inherited{});
+  }
+  std::stable_sort(tree.layers_.begin(), tree.layers_.end(),
+                   [](const CanvasLayer& a, const CanvasLayer& b) {
+                     return a.canvas->sortOrder < b.canvas->sortOrder;
+                   });
+  return tree;
+}
+
+void UiTree::Walk(GameObject& object, Inherited inherited) {
+  if (!object.activeInHierarchy() || object.destroyed()) return;
+  if (auto* canvas = object.GetComponent<Canvas>()) {
+    if (!canvas->enabled()) return;  // a closed panel hides everything under it
+    inherited.layer = static_cast<int>(layers_.size());
+    layers_.push_back({canvas, inherited.layer, {}});
+  }
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    if (!group->enabled()) continue;
+    inherited.alpha *= group->alpha;
+    inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
+  }
+  if (inherited.layer >= 0) {
+    const Transform& transform = object.transform();
+    ElementPlacement placement;
+    placement.pivot = glm::vec2(transform.position());
+    placement.scale = glm::vec2(transform.lossyScale());
+    placement.rotationDegrees = ScreenRotationDegrees(transform);
+    placement.clip = inherited.clip;
+    placement.alpha = inherited.alpha;
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+      if (!graphic->enabled()) continue;
+      layers_[inherited.layer].elements.push_back({graphic, placement, inherited.blocksRaycasts});
+    }
+    AddEnabled(object, selectables_);
+    AddEnabled(object, scrollRects_);
+    const auto* mask = object.GetComponent<RectMask>();
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (mask && mask->enabled() && rect) {
+      inherited.clip = Intersect(inherited.clip, rect->ScreenBounds());
+    }
+  }
+  for (Transform* child : object.transform().children()) Walk(child->gameObject(), inherited);
+}
+
+std::vector<RaycastHit> UiTree::Raycast(glm::vec2 point) const {
+  std::vector<RaycastHit> hits;
+  for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    for (auto element = layer->elements.rbegin(); element != layer->elements.rend(); ++element) {
+      const Graphic& graphic = *element->graphic;
+      if (!graphic.raycastTarget || !element->blocksRaycasts) continue;
+      if (!Inside(element->placement.clip, point)) continue;
+      const RectTransform* rect = graphic.rectTransform();
+      if (rect && rect->ContainsScreenPoint(point)) {
+        hits.push_back({element->graphic, &element->graphic->gameObject()});
+      }
+    }
+  }
+  return hits;
+}
+
+}  // namespace engine

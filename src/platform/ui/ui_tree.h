@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/ui/ui_painter.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class Scene;
+class ScrollRect;
+class Selectable;
+
+// A graphic that is shown this frame, where it lands and how the hierarchy shades it.
+struct UiElement {
+  Graphic* graphic = nullptr;
+  ElementPlacement placement;
+  bool blocksRaycasts = true;
+};
+
+// The shown elements of one enabled canvas, in drawing order.
+struct CanvasLayer {
+  Canvas* canvas = nullptr;
+  int order = 0;  // hierarchy order among all canvases, breaking sort-order ties
+  std::vector<UiElement> elements;
+};
+
+struct RaycastHit {
+  Graphic* graphic;
+  GameObject* gameObject;
+};
+
+// What the interface shows at one moment: every enabled canvas of the given scenes with its
+// shown graphics, and the controls under them. Rebuilt whenever it is needed, so it never
+// holds on to a destroyed object.
+class UiTree {
+ public:
+  static UiTree Gather(std::span<Scene* const> scenes);
+
+  // Canvases in drawing order: ascending sort order, then hierarchy order.
+  [[nodiscard]] const std::vector<CanvasLayer>& layers() const { return layers_; }
+  [[nodiscard]] const std::vector<Selectable*>& selectables() const { return selectables_; }
+  [[nodiscard]] const std::vector<ScrollRect*>& scrollRects() const { return scrollRects_; }
+
+  // Every raycast target under `point` (window pixels), nearest first; groups that do not
+  // block raycasts and masked-out parts let the pointer through.
+  [[nodiscard]] std::vector<RaycastHit> Raycast(glm::vec2 point) const;
+
+ private:
+  struct Inherited;
+  void Walk(GameObject& object, Inherited inherited);
+
+  std::vector<CanvasLayer> layers_;
+  std::vector<Selectable*> selectables_;
+  std::vector<ScrollRect*> scrollRects_;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace engine {
+
+// Input that a test sets frame by frame; edges last one frame.
+class TestInput : public InputSource {
+ public:
+  void Sample(std::int64_t, InputFrame& frame) override {
+    frame = next;
+    next.pointerPressedThisFrame = false;
+    next.pointerReleasedThisFrame = false;
+    next.keysPressed.clear();
+    next.text.clear();
+  }
+  InputFrame next;
+};
+
+// An engine with the UI system on a 540x960 window (half the 1080x1920 reference layout).
+class UiFixture : public testing::Test {
+ protected:
+  static constexpr glm::vec2 kScreen{540, 960};
+
+  UiFixture() : ui(engine.AddSystem<UiSystem>()), input(std::make_shared<TestInput>()) {
+    ui.SetScreenSize(kScreen);
+    engine.input().SetSource(input);
+  }
+
+  void Frame() { engine.Tick(1.0 / 60.0); }
+
+  // Positions are window pixels.
+  void Press(glm::vec2 at) {
+    input->next.pointerPosition = at;
+    input->next.pointerDown = true;
+    input->next.pointerPressedThisFrame = true;
+    Frame();
+  }
+  void MoveTo(glm::vec2 at) {
+    input->next.pointerPosition = at;
+    Frame();
+  }
+  void Release(glm::vec2 at) {
+    input->next.pointerPosition = at;
+    input->next.pointerDown = false;
+    input->next.pointerReleasedThisFrame = true;
+    Frame();
+  }
+  void Tap(glm::vec2 at) {
+    Press(at);
+    Release(at);
+  }
+
+  Canvas& MakeCanvas(const char* name, int sortOrder = 0) {
+    RectTransform& rect = CreateUiElement(name, nullptr);
+    Canvas& canvas = rect.gameObject().AddComponent<Canvas>();
+    canvas.sortOrder = sortOrder;
+    return canvas;
+  }
+
+  // An image of `size` reference units centred at `centre` (reference units from the
+  // parent's centre).
+  Image& MakeImage(const char* name, Component& parent, glm::vec2 size, glm::vec2 centre = {0, 0}) {
+    RectTransform& rect = CreateUiElement(name, &parent.transform());
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(centre);
+    return rect.gameObject().AddComponent<Image>();
+  }
+
+  Button& MakeButton(const char* name, Component& parent, glm::vec2 size,
+                     glm::vec2 centre = {0, 0}) {
+    Image& image = MakeImage(name, parent, size, centre);
+    return image.gameObject().AddComponent<Button>();
+  }
+
+  // The window pixel of a reference-layout point measured from the screen's centre.
+  static glm::vec2 Pixel(glm::vec2 reference) { return kScreen * 0.5f + reference * 0.5f; }
+
+  std::vector<std::string> NamesUnder(glm::vec2 pixel) {
+    std::vector<std::string> names;
+    for (const RaycastHit& hit : ui.RaycastAll(pixel)) names.push_back(hit.gameObject->name());
+    return names;
+  }
+
+  Engine engine;
+  UiSystem& ui;
+  std::shared_ptr<TestInput> input;
+};
+
+}  // namespace engine
