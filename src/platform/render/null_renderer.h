@@ -18,7 +18,7 @@ class NullRenderer final : public Renderer {
   [[nodiscard]] TextureId CreateTexture(int width, int height, TextureFormat format,
                                         std::span<const std::uint8_t> pixels) override;
   void DestroyTexture(TextureId) override {}
-  std::optional<Image> ReadPixels() override { return std::nullopt; }
+  std::optional<PixelImage> ReadPixels() override { return std::nullopt; }
 
  private:
   glm::ivec2 size_;

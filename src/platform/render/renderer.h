@@ -18,7 +18,7 @@ enum class TextureFormat : std::uint8_t {
 };
 
 // Pixels read back from the last drawn frame, rows from the top of the window down.
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
@@ -51,7 +51,7 @@ class Renderer {
   virtual void DestroyTexture(TextureId texture) = 0;
 
   // The pixels of the frame last drawn; empty when the backend keeps none.
-  virtual std::optional<Image> ReadPixels() = 0;
+  virtual std::optional<PixelImage> ReadPixels() = 0;
 };
 
 }  // namespace engine

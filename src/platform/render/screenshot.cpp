@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool WritePng(const Image& image, const std::string& path, std::string* error) {
+bool WritePng(const PixelImage& image, const std::string& path, std::string* error) {
   std::vector<std::uint8_t> opaque = image.rgba;
   for (std::size_t alpha = 3; alpha < opaque.size(); alpha += 4) opaque[alpha] = 255;
   const int written =
@@ -18,7 +18,7 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
 }
 
 bool WriteScreenshotPng(Renderer& renderer, const std::string& path, std::string* error) {
-  const std::optional<Image> image = renderer.ReadPixels();
+  const std::optional<PixelImage> image = renderer.ReadPixels();
   if (!image) {
     *error = "this renderer keeps no pixels to write to " + path;
     return false;

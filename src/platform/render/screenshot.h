@@ -11,6 +11,6 @@ namespace engine {
 bool WriteScreenshotPng(Renderer& renderer, const std::string& path, std::string* error);
 
 // Encodes an image as PNG at `path`; the image is written opaque.
-bool WritePng(const Image& image, const std::string& path, std::string* error);
+bool WritePng(const PixelImage& image, const std::string& path, std::string* error);
 
 }  // namespace engine

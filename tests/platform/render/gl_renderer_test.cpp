@@ -49,7 +49,7 @@ class GlRendererTest : public ::testing::Test {
     return frame;
   }
 
-  glm::ivec3 PixelAt(const Image& image, int x, int yFromBottom) const {
+  glm::ivec3 PixelAt(const PixelImage& image, int x, int yFromBottom) const {
     const int row = image.height - 1 - yFromBottom;
     const std::uint8_t* pixel = &image.rgba[(static_cast<std::size_t>(row) * image.width + x) * 4];
     return {pixel[0], pixel[1], pixel[2]};
@@ -78,7 +78,7 @@ TEST_F(GlRendererTest, ScreenshotShowsTheSkyAboveAndALitBoxWhereItWasPlaced) {
   ASSERT_TRUE(WriteScreenshotPng(*renderer_, path, &error)) << error;
   EXPECT_GT(std::filesystem::file_size(path), 100u);
 
-  const std::optional<Image> image = renderer_->ReadPixels();
+  const std::optional<PixelImage> image = renderer_->ReadPixels();
   ASSERT_TRUE(image);
   ASSERT_EQ(image->width, 540);
   ASSERT_EQ(image->height, 960);
@@ -119,7 +119,7 @@ TEST_F(GlRendererTest, InterfaceQuadHasRoundCornersAnOutlineAShadowAndItsFill) {
   half.fillAmount = 0.25f;
   frame.ui.Add(half);
   renderer_->DrawFrame(frame);
-  const std::optional<Image> image = renderer_->ReadPixels();
+  const std::optional<PixelImage> image = renderer_->ReadPixels();
   ASSERT_TRUE(image);
 
   EXPECT_EQ(PixelAt(*image, 200, 150), glm::ivec3(0, 204, 0));  // fill
@@ -144,7 +144,7 @@ TEST_F(GlRendererTest, AlphaTextureIsTintedByTheQuadColour) {
   glyph.texture = atlas;
   frame.ui.Add(glyph);
   renderer_->DrawFrame(frame);
-  const std::optional<Image> image = renderer_->ReadPixels();
+  const std::optional<PixelImage> image = renderer_->ReadPixels();
   ASSERT_TRUE(image);
   // The bitmap's first row is shown at the top: covered at its top-left and bottom-right.
   EXPECT_EQ(PixelAt(*image, 20, 180), glm::ivec3(255, 0, 0));

@@ -34,7 +34,7 @@ class GlRenderer final : public Renderer {
   [[nodiscard]] TextureId CreateTexture(int width, int height, TextureFormat format,
                                         std::span<const std::uint8_t> pixels) override;
   void DestroyTexture(TextureId texture) override;
-  std::optional<Image> ReadPixels() override;
+  std::optional<PixelImage> ReadPixels() override;
 
  private:
   explicit GlRenderer(Window& window);
