@@ -1,0 +1,45 @@
+#include "data/content/content_loader.h"
+
+#include "data/content/content_readers.h"
+
+namespace game {
+namespace {
+
+using JsonFileReader = void (*)(const JsonCursor& root, GameContent& content);
+
+struct JsonFile {
+  std::string_view name;
+  JsonFileReader read;
+};
+
+// In dependency order: a file may refer only to files above it.
+constexpr JsonFile kJsonFiles[] = {
+    {ContentFileNames::kStages, ReadStages},     {ContentFileNames::kWeapons, ReadWeapons},
+    {ContentFileNames::kSkins, ReadSkins},       {ContentFileNames::kHats, ReadHats},
+    {ContentFileNames::kAttacks, ReadAttacks},   {ContentFileNames::kEnemies, ReadEnemies},
+    {ContentFileNames::kChapters, ReadChapters}, {ContentFileNames::kPowerUps, ReadPowerUps},
+    {ContentFileNames::kMissions, ReadMissions}, {ContentFileNames::kColors, ReadColors},
+    {ContentFileNames::kCosts, ReadCosts},
+};
+
+}  // namespace
+
+ContentResult<GameContent> LoadContent(const ContentSource& source) {
+  GameContent content;
+  for (const JsonFile& file : kJsonFiles) {
+    ContentResult<std::string> text = source(file.name);
+    if (!text) return ContentFault{text.fault()};
+    FaultSink sink{std::string(file.name)};
+    const nlohmann::json document = ParseDocument(text.value(), sink);
+    if (!sink.failed()) file.read(JsonCursor(document, "$", sink), content);
+    if (sink.failed()) return sink.fault();
+  }
+  ContentResult<std::string> names = source(ContentFileNames::kNames);
+  if (!names) return ContentFault{names.fault()};
+  FaultSink sink{std::string(ContentFileNames::kNames)};
+  ReadNames(names.value(), sink, content);
+  if (sink.failed()) return sink.fault();
+  return content;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/content/content_loader.h"
+#include "data/content/content_result.h"
+
+namespace game {
+
+// Looks an environment variable up; nullopt when it is not set.
+using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view name)>;
+std::optional<std::string> ProcessEnvironment(std::string_view name);
+
+// The SDK identifiers. They are deployment values: the content file holds placeholders, and a
+// non-empty environment variable of the same purpose overrides each. They are secrets to the
+// extent a key can be: nothing here ever writes them to a log or a message.
+struct SDKSettings {
+  static constexpr std::string_view kAssetName = "SDKSettings";
+
+  std::string AdSdkKey;                 // RIPOSTE_AD_SDK_KEY
+  std::string AndroidRewardedAdUnitId;  // RIPOSTE_ANDROID_REWARDED_AD_UNIT_ID
+  std::string IOSRewardedAdUnitId;      // RIPOSTE_IOS_REWARDED_AD_UNIT_ID
+  std::string AttributionAndroidToken;  // RIPOSTE_ATTRIBUTION_ANDROID_TOKEN
+  std::string AttributionIOSToken;      // RIPOSTE_ATTRIBUTION_IOS_TOKEN
+
+  // The loaded settings, for the life of the process; empty before Init().
+  static std::optional<SDKSettings> Settings;
+
+  // Loads the asset named "SDKSettings", applies the environment, stores it in Settings and
+  // logs "SDK Settings Loaded". Run once before the first scene; a fault stops start-up.
+  [[nodiscard]] static std::optional<ContentFault> Init(
+      const ContentSource& source, const EnvironmentLookup& environment = ProcessEnvironment);
+};
+
+// The asset's JSON with the environment applied.
+ContentResult<SDKSettings> ParseSdkSettings(std::string_view text,
+                                            const EnvironmentLookup& environment);
+
+}  // namespace game
