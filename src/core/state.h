@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/engine/routine.h"
+
+namespace game {
+
+// One state of a state machine. Enter and exit are timed routines that the machine runs on its
+// own component; UpdateState runs every frame while the state is current and no transition
+// runs.
+class State {
+ public:
+  virtual ~State() = default;
+  virtual engine::Routine EnterState() = 0;
+  virtual engine::Routine ExitState() = 0;
+  virtual void UpdateState() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "platform/engine/lifecycle.h"
+
+#include <algorithm>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine_scheduler.h"
+#include "platform/engine/scene.h"
+
+namespace engine {
+
+void Lifecycle::EndBatch() {
+  if (--batchDepth_ > 0) return;
+  std::vector<Ref<Component>> batch = std::move(batch_);
+  batch_.clear();
+  std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+    const Component* left = a.get();
+    const Component* right = b.get();
+    return (left ? left->ExecutionOrder() : 0) < (right ? right->ExecutionOrder() : 0);
+  });
+  for (const Ref<Component>& ref : batch) {
+    Component* component = ref.get();
+    if (component && component->gameObject().activeInHierarchy()) Wake(*component);
+  }
+}
+
+void Lifecycle::OnAdded(Component& component) {
+  if (!component.gameObject().scene().live()) return;
+  if (batchDepth_ > 0) {
+    batch_.emplace_back(component);
+    return;
+  }
+  if (component.gameObject().activeInHierarchy()) Wake(component);
+}
+
+void Lifecycle::Wake(Component& component) {
+  if (component.destroyed()) return;
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    Register(component);
+    component.Awake();
+    if (component.destroyed() || !component.gameObject().activeInHierarchy()) return;
+  }
+  if (component.enabled_ && !component.enableHooked_) {
+    component.enableHooked_ = true;
+    component.OnEnable();
+    if (!component.started_) pendingStarts_.emplace_back(component);
+  }
+}
+
+void Lifecycle::Register(Component& component) {
+  const int order = component.ExecutionOrder();
+  auto position = std::upper_bound(
+      updateOrder_.begin(), updateOrder_.end(), order,
+      [](int value, const Component* other) { return value < other->ExecutionOrder(); });
+  updateOrder_.insert(position, &component);
+}
+
+void Lifecycle::OnActivated(GameObject& object) {
+  if (!object.scene().live()) return;
+  if (batchDepth_ > 0) {
+    object.VisitHierarchy(false, [this](const GameObject& visited) {
+      for (const auto& component : visited.components()) batch_.emplace_back(*component);
+      return true;
+    });
+    return;
+  }
+  std::vector<Ref<Component>> woken;
+  object.VisitHierarchy(false, [&woken](const GameObject& visited) {
+    for (const auto& component : visited.components()) woken.emplace_back(*component);
+    return true;
+  });
+  for (const Ref<Component>& ref : woken) {
+    Component* component = ref.get();
+    if (component && component->gameObject().activeInHierarchy()) Wake(*component);
+  }
+}
+
+void Lifecycle::OnDeactivated(GameObject& object) {
+  if (!object.scene().live()) return;
+  std::vector<Ref<Component>> affected;
+  object.VisitHierarchy(true, [&affected](const GameObject& visited) {
+    for (const auto& component : visited.components()) affected.emplace_back(*component);
+    return true;
+  });
+  for (const Ref<Component>& ref : affected) {
+    Component* component = ref.get();
+    if (!component) continue;
+    routines_.StopAllOf(*component);
+    if (component->enableHooked_) {
+      component->enableHooked_ = false;
+      component->OnDisable();
+    }
+  }
+}
+
+void Lifecycle::OnEnabledChanged(Component& component) {
+  if (!component.gameObject().scene().live() || batchDepth_ > 0) return;
+  if (component.enabled_) {
+    if (component.gameObject().activeInHierarchy()) Wake(component);
+  } else if (component.enableHooked_) {
+    component.enableHooked_ = false;
+    component.OnDisable();
+  }
+}
+
+void Lifecycle::DestroyHooks(Component& component) {
+  const bool live = component.gameObject().scene().live();
+  routines_.StopAllOf(component);
+  if (live && component.enableHooked_) {
+    component.enableHooked_ = false;
+    component.OnDisable();
+  }
+  if (live && component.awoken_) component.OnDestroy();
+}
+
+void Lifecycle::Destroy(GameObject& object) {
+  if (object.destroyed()) return;
+  std::vector<GameObject*> subtree;
+  object.VisitHierarchy(true, [&subtree](const GameObject& visited) {
+    subtree.push_back(const_cast<GameObject*>(&visited));
+    return true;
+  });
+  for (GameObject* member : subtree) member->MarkDestroyed();
+  for (GameObject* member : subtree) {
+    for (const auto& component : member->components()) {
+      if (component->destroyed()) continue;
+      component->MarkDestroyed();
+      DestroyHooks(*component);
+    }
+  }
+  destroyedObjects_.push_back(&object);
+}
+
+void Lifecycle::Destroy(Component& component) {
+  if (component.destroyed()) return;
+  component.MarkDestroyed();
+  DestroyHooks(component);
+  destroyedComponents_.push_back(&component);
+}
+
+void Lifecycle::FlushStarts() {
+  while (!pendingStarts_.empty()) {
+    std::vector<Ref<Component>> starting = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (const Ref<Component>& ref : starting) {
+      Component* component = ref.get();
+      if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
+      component->started_ = true;
+      component->Start();
+    }
+  }
+}
+
+template <class Pass>
+void Lifecycle::RunPass(Pass pass) {
+  FlushStarts();
+  snapshot_ = updateOrder_;
+  for (Component* component : snapshot_) {
+    if (component->destroyed() || !component->started_ || !component->isActiveAndEnabled()) {
+      continue;
+    }
+    pass(*component);
+  }
+}
+
+void Lifecycle::RunFixedUpdate() {
+  RunPass([](Component& component) { component.FixedUpdate(); });
+}
+void Lifecycle::RunUpdate() {
+  RunPass([](Component& component) { component.Update(); });
+}
+void Lifecycle::RunLateUpdate() {
+  RunPass([](Component& component) { component.LateUpdate(); });
+}
+
+void Lifecycle::CollectDestroyed() {
+  if (destroyedObjects_.empty() && destroyedComponents_.empty()) return;
+  std::erase_if(updateOrder_, [](const Component* component) { return component->destroyed(); });
+  std::vector<Component*> components = std::move(destroyedComponents_);
+  destroyedComponents_.clear();
+  for (Component* component : components) component->gameObject().Detach(*component);
+  std::vector<GameObject*> objects = std::move(destroyedObjects_);
+  destroyedObjects_.clear();
+  for (GameObject* object : objects) object->scene().Free(*object);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class RoutineScheduler;
+
+// Runs the components' hooks in the order the game relies on:
+// - Awake and OnEnable run when a component is added to an active object, or when its object
+//   first becomes active. Components created together (a scene being built, a template being
+//   cloned) are a batch: their Awakes run together once the batch is complete, sorted by
+//   execution order, so that every create hook of a batch runs before any Start.
+// - Start runs once, before the component's first per-frame call; pending Starts are flushed
+//   before each pass of the frame, so an object created mid-frame starts before the frame's
+//   end-of-frame routines resume.
+// - Deactivating an object runs OnDisable and stops the routines its components own.
+// - Destroy marks at once (handles test empty), runs OnDisable and OnDestroy, and frees memory
+//   at the end of the frame.
+class Lifecycle {
+ public:
+  explicit Lifecycle(RoutineScheduler& routines) : routines_(routines) {}
+
+  // While a batch is open, new components wait for EndBatch to wake.
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch();
+
+  void OnAdded(Component& component);
+  void OnActivated(GameObject& object);    // object (and subtree) became active in hierarchy
+  void OnDeactivated(GameObject& object);  // object (and subtree) became inactive
+  void OnEnabledChanged(Component& component);
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+
+  void FlushStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+
+  // Frees what was destroyed this frame.
+  void CollectDestroyed();
+  [[nodiscard]] bool HasPendingDestroys() const { return !destroyedObjects_.empty(); }
+
+ private:
+  void Wake(Component& component);
+  void Register(Component& component);
+  template <class Pass>
+  void RunPass(Pass pass);
+  void DestroyHooks(Component& component);
+
+  RoutineScheduler& routines_;
+  int batchDepth_ = 0;
+  std::vector<Ref<Component>> batch_;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Component*> updateOrder_;  // awake components, by execution order then age
+  std::vector<Component*> snapshot_;
+  std::vector<GameObject*> destroyedObjects_;
+  std::vector<Component*> destroyedComponents_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "platform/engine/scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::~Scene() {
+  // Children first, so that no object outlives the parent its transform points at.
+  while (!objects_.empty()) objects_.pop_back();
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(std::move(name), *this);
+  GameObject& created = Adopt(std::move(object));
+  if (parent) created.transform().SetParent(parent, false);
+  return created;
+}
+
+GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
+  object->scene_ = this;
+  objects_.push_back(std::move(object));
+  return *objects_.back();
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+  std::vector<GameObject*> roots;
+  for (const auto& object : objects_) {
+    if (!object->transform().parent()) roots.push_back(object.get());
+  }
+  return roots;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  VisitAll(false, [&](const GameObject& object) {
+    if (object.destroyed() || object.name() != name) return true;
+    found = const_cast<GameObject*>(&object);
+    return false;
+  });
+  return found;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  VisitAll(false, [&](const GameObject& object) {
+    if (object.destroyed() || object.tag() != tag) return true;
+    found = const_cast<GameObject*>(&object);
+    return false;
+  });
+  return found;
+}
+
+std::vector<std::unique_ptr<GameObject>> Scene::Release(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  root.VisitHierarchy(true, [&subtree](const GameObject& object) {
+    subtree.push_back(const_cast<GameObject*>(&object));
+    return true;
+  });
+  std::vector<std::unique_ptr<GameObject>> released;
+  // Keep creation order so that the receiving scene iterates them the same way.
+  for (auto& owned : objects_) {
+    if (std::find(subtree.begin(), subtree.end(), owned.get()) != subtree.end()) {
+      released.push_back(std::move(owned));
+    }
+  }
+  std::erase_if(objects_, [](const auto& owned) { return owned == nullptr; });
+  return released;
+}
+
+void Scene::Free(GameObject& root) {
+  root.transform().DetachFromParent();
+  auto released = Release(root);
+  // Deepest first: a child's destructor must not see a freed parent.
+  while (!released.empty()) released.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+
+namespace engine {
+
+// A set of scene objects. The loaded game scene and the persistent scene (objects that survive
+// loads) are live: their components get hooks and per-frame calls. The template library is
+// dormant: its objects are data, cloned by Instantiate, and never run.
+class Scene {
+ public:
+  enum class Kind { Live, Persistent, Templates };
+
+  Scene(std::string name, Kind kind) : name_(std::move(name)), kind_(kind) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  [[nodiscard]] const std::string& name() const { return name_; }
+  [[nodiscard]] Kind kind() const { return kind_; }
+  [[nodiscard]] bool live() const { return kind_ != Kind::Templates; }
+
+  // A new active object, under `parent` (keeping a zero local placement) or at the root.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+  // Root objects in creation order.
+  [[nodiscard]] std::vector<GameObject*> Roots() const;
+  // Every object, in hierarchy order (each root, then its descendants pre-order).
+  template <class Visitor>
+  void VisitAll(bool includeInactive, Visitor&& visit) const {
+    for (GameObject* root : Roots()) {
+      if (!root->VisitHierarchy(includeInactive, visit)) return;
+    }
+  }
+
+  [[nodiscard]] GameObject* Find(std::string_view name) const;
+  [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
+  template <class T>
+  [[nodiscard]] T* FindObjectOfType() const {
+    T* found = nullptr;
+    VisitAll(false, [&found](const GameObject& object) {
+      if (object.destroyed()) return true;
+      found = object.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    VisitAll(includeInactive, [&found](const GameObject& object) {
+      if (object.destroyed()) return true;
+      for (T* match : object.GetComponents<T>()) found.push_back(match);
+      return true;
+    });
+    return found;
+  }
+
+  [[nodiscard]] int objectCount() const { return static_cast<int>(objects_.size()); }
+
+ private:
+  friend class Lifecycle;
+  friend class Engine;
+  friend class Cloner;
+  friend void DontDestroyOnLoad(GameObject& object);
+
+  GameObject& Adopt(std::unique_ptr<GameObject> object);
+  std::vector<std::unique_ptr<GameObject>> Release(GameObject& root);
+  void Free(GameObject& root);
+
+  std::string name_;
+  Kind kind_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_state_mgr.h"
+#include "core/state_machine.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/input/scripted_input.h"
+
+namespace game {
+namespace {
+
+// States that journal their calls; the enter and exit routines wait one frame like the game's.
+class JournalState final : public State {
+ public:
+  JournalState(std::string name, std::vector<std::string>* journal)
+      : name_(std::move(name)), journal_(journal) {}
+  engine::Routine EnterState() override {
+    journal_->push_back(name_ + ".enter");
+    co_await engine::NextFrame();
+    journal_->push_back(name_ + ".entered");
+  }
+  engine::Routine ExitState() override {
+    journal_->push_back(name_ + ".exit");
+    co_await engine::NextFrame();
+  }
+  void UpdateState() override { journal_->push_back(name_ + ".update"); }
+
+ private:
+  std::string name_;
+  std::vector<std::string>* journal_;
+};
+
+class Machine : public StateMachine<Machine> {};
+
+class StateMachineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.scenes().Register("Scene", [](engine::Scene& scene) {
+      scene.CreateObject("Machine").AddComponent<Machine>();
+    });
+    engine.scenes().Load("Scene");
+    Step();
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.Tick(1.0 / 60.0);
+  }
+
+  engine::Engine engine;
+  std::vector<std::string> journal;
+  JournalState first{"first", &journal};
+  JournalState second{"second", &journal};
+};
+
+TEST_F(StateMachineTest, ATransitionTakesTwoFramesWithNoUpdateDuringIt) {
+  Machine& machine = Machine::Instance();
+  machine.SetState(first);
+  Step(2);
+  journal.clear();
+
+  machine.SetState(second);
+  EXPECT_TRUE(machine.inTransition());
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.exit"}));
+  Step();  // exit ends, the new state is current and its enter begins
+  EXPECT_EQ(machine.CurrentState, &second);
+  EXPECT_TRUE(machine.inTransition());
+  Step();  // enter ends
+  EXPECT_FALSE(machine.inTransition());
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.exit", "second.enter", "second.entered"}));
+  Step();
+  EXPECT_EQ(journal.back(), "second.update");
+}
+
+TEST_F(StateMachineTest, RequestsDuringATransitionOrForTheCurrentStateAreDropped) {
+  Machine& machine = Machine::Instance();
+  machine.SetState(first);
+  machine.SetState(second);  // during first's enter: dropped, not remembered
+  Step(5);
+  EXPECT_EQ(machine.CurrentState, &first);
+  journal.clear();
+  machine.SetState(first);
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.update"}));
+}
+
+struct Lonely : Singleton<Lonely> {};
+
+TEST_F(StateMachineTest, AMissingSingletonIsCreatedOnceAndLogged) {
+  engine::LogCapture log;
+  Lonely& created = Lonely::Instance();
+  EXPECT_EQ(created.gameObject().name(), "Lonely");
+  EXPECT_EQ(&Lonely::Instance(), &created);
+  EXPECT_EQ(log.Count("[Singleton] Missing Instance. Adding "), 1);
+  EXPECT_TRUE(log.Contains("game::(anonymous namespace)::Lonely") || log.Contains("Lonely"));
+}
+
+TEST_F(StateMachineTest, AfterAReloadTheStaleSingletonIsFoundAgain) {
+  Machine& before = Machine::Instance();
+  engine.scenes().Load("Scene");
+  Machine& after = Machine::Instance();
+  EXPECT_NE(&before, &after);
+  EXPECT_EQ(after.gameObject().name(), "Machine");
+}
+
+TEST(GameStateMgrTest, EntersTheMenuOnCreationAndAPressStartsPlay) {
+  engine::Engine engine;
+  auto input = std::make_shared<engine::ScriptedInput>();
+  engine.input().SetSource(input);
+  engine.scenes().Register("GameScene", [](engine::Scene& scene) {
+    scene.CreateObject("GameStateMgr").AddComponent<GameStateMgr>();
+  });
+  engine.scenes().Load("GameScene");
+  GameStateMgr& states = GameStateMgr::Instance();
+  EXPECT_EQ(states.CurrentState, &GameStateMgr::MenuState);
+  EXPECT_TRUE(states.inTransition());
+
+  input->Press(3, {270, 480});
+  for (int i = 0; i < 6; ++i) engine.Tick(1.0 / 60.0);
+  EXPECT_EQ(states.CurrentState, &GameStateMgr::GameState);
+  EXPECT_FALSE(states.inTransition());
+}
+
+TEST(GameStateMgrTest, EndStateIgnoresRequestsForItsWholeWait) {
+  engine::Engine engine;
+  engine.scenes().Register("GameScene", [](engine::Scene& scene) {
+    scene.CreateObject("GameStateMgr").AddComponent<GameStateMgr>();
+  });
+  engine.scenes().Load("GameScene");
+  GameStateMgr& states = GameStateMgr::Instance();
+  for (int i = 0; i < 3; ++i) engine.Tick(1.0 / 60.0);
+  states.SetState(GameStateMgr::EndState);
+  for (int i = 0; i < 2; ++i) engine.Tick(1.0 / 60.0);
+  EXPECT_EQ(states.CurrentState, &GameStateMgr::EndState);
+  for (int i = 0; i < 140; ++i) {
+    states.SetState(GameStateMgr::MenuState);
+    engine.Tick(1.0 / 60.0);
+  }
+  // The wait is 2.5 s (150 frames): every request so far fell inside it.
+  EXPECT_EQ(states.CurrentState, &GameStateMgr::EndState);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+
+namespace engine {
+namespace {
+
+TEST(InputScriptTest, ParsesEveryEventAndIgnoresComments) {
+  InputScriptResult result = ParseInputScript(
+      "# a tap, a drag and a key\n"
+      "2 press 100 200\n"
+      "\n"
+      "3 move 110 220   # drag\n"
+      "4 release\n"
+      "5 key k\n");
+  ASSERT_TRUE(result.input) << result.error;
+  Input input;
+  input.SetSource(std::make_shared<ScriptedInput>(*result.input));
+
+  input.Sample(1);
+  EXPECT_FALSE(input.pointerHeld());
+  input.Sample(2);
+  EXPECT_TRUE(input.pointerPressed());
+  EXPECT_TRUE(input.pointerHeld());
+  EXPECT_EQ(input.pointerPosition(), glm::vec2(100, 200));
+  input.Sample(3);
+  EXPECT_FALSE(input.pointerPressed());
+  EXPECT_TRUE(input.pointerHeld());
+  EXPECT_EQ(input.pointerPosition(), glm::vec2(110, 220));
+  input.Sample(4);
+  EXPECT_TRUE(input.pointerReleased());
+  EXPECT_FALSE(input.pointerHeld());
+  input.Sample(5);
+  EXPECT_FALSE(input.pointerReleased());
+  EXPECT_TRUE(input.KeyPressed("k"));
+}
+
+TEST(InputScriptTest, ATapInOneFrameRegistersPressAndRelease) {
+  ScriptedInput script;
+  script.Press(1, {5, 5});
+  script.Release(1);
+  Input input;
+  input.SetSource(std::make_shared<ScriptedInput>(script));
+  input.Sample(1);
+  EXPECT_TRUE(input.pointerPressed());
+  EXPECT_TRUE(input.pointerReleased());
+}
+
+TEST(InputScriptTest, MalformedLinesNameTheirLineNumber) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"1 press 10\n", "line 1: press needs <x> <y>"},
+      {"1 release\nx move 1 2\n", "line 2: bad frame number 'x'"},
+      {"\n\n0 release\n", "line 3: bad frame number '0'"},
+      {"4 jump\n", "line 1: unknown event 'jump'"},
+      {"4 key\n", "line 1: key needs a name"},
+      {"4 release now\n", "line 1: unexpected 'now'"},
+      {"7\n", "line 1: missing event after the frame number"},
+  };
+  for (const Case& c : cases) {
+    InputScriptResult result = ParseInputScript(c.script);
+    EXPECT_FALSE(result.input) << c.script;
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace engine
