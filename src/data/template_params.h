@@ -74,7 +74,6 @@ struct ThemeLook {
   StageTheme Theme = StageTheme::Dungeon;
   game::Color Floor{1, 1, 1, 1};
   game::Color Wall{1, 1, 1, 1};
-  game::Color Prop{1, 1, 1, 1};
   game::Color SkyTop{1, 1, 1, 1};
   game::Color SkyBottom{1, 1, 1, 1};
 };
@@ -94,7 +93,7 @@ struct StageParams {
   glm::vec3 EnemySpot{0, 0, 0};
   glm::vec3 EnemySpawnLeft{0, 0, 0};
   glm::vec3 EnemySpawnRight{0, 0, 0};
-  std::vector<ShapePart> Props;    // scenery, coloured by the theme unless a part says otherwise
+  std::vector<ShapePart> Props;    // scenery
   std::optional<ShapePart> Chest;  // the PowerUp stage's chest, built as its first child
 };
 

@@ -5,11 +5,17 @@
 namespace game {
 namespace {
 
+WeaponParams Weapon(WeaponType type, float reach) {
+  WeaponParams weapon;
+  weapon.Type = type;
+  weapon.Reach = reach;
+  return weapon;
+}
+
 TEST(Tables, FindReturnsTheFirstMatchInListOrder) {
   WeaponDb weapons;
-  weapons.Data = {{.Type = WeaponType::Katana, .Reach = 1},
-                  {.Type = WeaponType::Gladius, .Reach = 2},
-                  {.Type = WeaponType::Gladius, .Reach = 3}};
+  weapons.Data = {Weapon(WeaponType::Katana, 1), Weapon(WeaponType::Gladius, 2),
+                  Weapon(WeaponType::Gladius, 3)};
   const WeaponParams* found = weapons.Find(WeaponType::Gladius);
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->Reach, 2.0f);
@@ -18,7 +24,7 @@ TEST(Tables, FindReturnsTheFirstMatchInListOrder) {
 TEST(Tables, FindMissesAreEmpty) {
   EXPECT_EQ(WeaponDb{}.Find(WeaponType::SafetyFoil), nullptr);
   CosmeticDb hats;
-  hats.Data = {{.Type = HatTypes::None}};
+  hats.Data.resize(1);  // the None hat
   EXPECT_EQ(hats.Find(HatTypes::Crown), nullptr);
   EXPECT_EQ(StageDb{}.Find(StageType::PVP), nullptr);
   EXPECT_EQ(SkinDb{}.Find(SkinType::Brute), nullptr);

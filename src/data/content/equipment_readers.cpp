@@ -22,9 +22,6 @@ WeaponParams ReadWeapon(const JsonCursor& weapon) {
   weapon.ExpectFields({"Type", "Rare", "Reach", "Mass", "Parts"});
   WeaponParams params;
   params.Type = weapon.Get<WeaponType>("Type");
-  if (!weapon.failed() && params.Type == WeaponType::None) {
-    weapon.Field("Type").Fail("None is not a weapon");
-  }
   params.Rare = weapon.GetOr<bool>("Rare", false);
   params.Reach = PositiveFloat(weapon, "Reach", params.Reach);
   params.Mass = PositiveFloat(weapon, "Mass", params.Mass);
@@ -80,7 +77,15 @@ std::vector<ShapePart> ReadShapeParts(const JsonCursor& parts) {
 void ReadWeapons(const JsonCursor& root, GameContent& content) {
   root.ExpectFields({"Weapons", "SuperWeapon"});
   const JsonCursor list = root.Field("Weapons");
-  content.Tables.WeaponDb.Data = list.Map(ReadWeapon);
+  content.Tables.WeaponDb.Data = list.Map([](const JsonCursor& weapon) {
+    WeaponParams params = ReadWeapon(weapon);
+    // None means "no weapon" to the enemies and the saved record; only the super weapon,
+    // which stands outside the table, may carry it.
+    if (!weapon.failed() && params.Type == WeaponType::None) {
+      weapon.Field("Type").Fail("None is not a weapon of the table");
+    }
+    return params;
+  });
   content.SuperWeapon = ReadWeapon(root.Field("SuperWeapon"));
   ExpectUniqueKeys(
       list, content.Tables.WeaponDb.Data, [](auto& w) { return w.Type; }, "Type");

@@ -7,12 +7,11 @@ namespace game {
 namespace {
 
 ThemeLook ReadTheme(const JsonCursor& theme) {
-  theme.ExpectFields({"Theme", "Floor", "Wall", "Prop", "SkyTop", "SkyBottom"});
+  theme.ExpectFields({"Theme", "Floor", "Wall", "SkyTop", "SkyBottom"});
   ThemeLook look;
   look.Theme = theme.Get<StageTheme>("Theme");
   look.Floor = theme.Get<Color>("Floor");
   look.Wall = theme.Get<Color>("Wall");
-  look.Prop = theme.Get<Color>("Prop");
   look.SkyTop = theme.Get<Color>("SkyTop");
   look.SkyBottom = theme.Get<Color>("SkyBottom");
   return look;
