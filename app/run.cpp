@@ -9,6 +9,8 @@
 #include "scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/trace.h"
 #include "platform/input/scripted_input.h"
 
 namespace app {
@@ -63,6 +65,13 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (options.demo && !options.frames && !options.seconds) options.seconds = kDemoSeconds;
+
+  if (!options.traceFile.empty() && !engine::Trace::Open(options.traceFile)) {
+    std::cerr << "riposte: cannot write trace file '" << options.traceFile << "'\n";
+    return 2;
+  }
+
+  if (options.seed) engine::Random::Shared().Seed(*options.seed);
 
   engine::Engine engine;
   if (!options.inputFile.empty() && !UseInputScript(options.inputFile, engine)) return 2;

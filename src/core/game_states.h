@@ -8,6 +8,7 @@ namespace game {
 // starts play.
 class MenuState final : public State {
  public:
+  const char* Name() const override { return "MenuState"; }
   engine::Routine EnterState() override;
   engine::Routine ExitState() override;
   void UpdateState() override;
@@ -16,6 +17,7 @@ class MenuState final : public State {
 // A chapter or a duel in play.
 class GameState final : public State {
  public:
+  const char* Name() const override { return "GameState"; }
   engine::Routine EnterState() override;
   engine::Routine ExitState() override;
   void UpdateState() override {}
@@ -24,6 +26,7 @@ class GameState final : public State {
 // The pause after a win or a loss, then the win or lose screen.
 class EndState final : public State {
  public:
+  const char* Name() const override { return "EndState"; }
   static constexpr double kScreenDelaySeconds = 2.5;
 
   engine::Routine EnterState() override;

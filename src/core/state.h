@@ -10,6 +10,8 @@ namespace game {
 class State {
  public:
   virtual ~State() = default;
+  // The state's type name, as traces and logs show it.
+  [[nodiscard]] virtual const char* Name() const = 0;
   virtual engine::Routine EnterState() = 0;
   virtual engine::Routine ExitState() = 0;
   virtual void UpdateState() = 0;

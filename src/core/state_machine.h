@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "core/state.h"
+#include "platform/engine/trace.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ class StateMachine : public Singleton<T> {
     InTransition = true;
     if (CurrentState) co_await CurrentState->ExitState();
     CurrentState = state;
+    engine::Trace::Record(state->Name());
     co_await state->EnterState();
     InTransition = false;
   }

@@ -7,6 +7,7 @@
 #include "core/state_machine.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/trace.h"
 #include "platform/input/scripted_input.h"
 
 namespace game {
@@ -27,6 +28,7 @@ class JournalState final : public State {
     co_await engine::NextFrame();
   }
   void UpdateState() override { journal_->push_back(name_ + ".update"); }
+  const char* Name() const override { return name_.c_str(); }
 
  private:
   std::string name_;
@@ -105,6 +107,7 @@ TEST_F(StateMachineTest, AfterAReloadTheStaleSingletonIsFoundAgain) {
 }
 
 TEST(GameStateMgrTest, EntersTheMenuOnCreationAndAPressStartsPlay) {
+  engine::Trace::Capture trace;
   engine::Engine engine;
   auto input = std::make_shared<engine::ScriptedInput>();
   engine.input().SetSource(input);
@@ -120,6 +123,8 @@ TEST(GameStateMgrTest, EntersTheMenuOnCreationAndAPressStartsPlay) {
   for (int i = 0; i < 6; ++i) engine.Tick(1.0 / 60.0);
   EXPECT_EQ(states.CurrentState, &GameStateMgr::GameState);
   EXPECT_FALSE(states.inTransition());
+  EXPECT_EQ(trace.events(), (std::vector<std::string>{"MenuState", "SceneLoaded", "GameState"}));
+  EXPECT_EQ(trace.lines().back()["frame"], 4);  // the press at 3, the exit routine ends at 4
 }
 
 TEST(GameStateMgrTest, EndStateIgnoresRequestsForItsWholeWait) {

@@ -31,23 +31,11 @@ std::vector<GameObject*> Scene::Roots() const {
 }
 
 GameObject* Scene::Find(std::string_view name) const {
-  GameObject* found = nullptr;
-  VisitAll(false, [&](const GameObject& object) {
-    if (object.destroyed() || object.name() != name) return true;
-    found = const_cast<GameObject*>(&object);
-    return false;
-  });
-  return found;
+  return FindFirst([name](const GameObject& object) { return object.name() == name; });
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  VisitAll(false, [&](const GameObject& object) {
-    if (object.destroyed() || object.tag() != tag) return true;
-    found = const_cast<GameObject*>(&object);
-    return false;
-  });
-  return found;
+  return FindFirst([tag](const GameObject& object) { return object.tag() == tag; });
 }
 
 std::vector<std::unique_ptr<GameObject>> Scene::Release(GameObject& root) {

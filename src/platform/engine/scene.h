@@ -38,6 +38,17 @@ class Scene {
     }
   }
 
+  // The first active, live object in hierarchy order that `matches`.
+  template <class Predicate>
+  [[nodiscard]] GameObject* FindFirst(Predicate matches) const {
+    GameObject* found = nullptr;
+    VisitAll(false, [&](const GameObject& object) {
+      if (object.destroyed() || !matches(object)) return true;
+      found = const_cast<GameObject*>(&object);
+      return false;
+    });
+    return found;
+  }
   [[nodiscard]] GameObject* Find(std::string_view name) const;
   [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
   template <class T>

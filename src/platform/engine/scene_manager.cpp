@@ -4,6 +4,7 @@
 
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/log.h"
+#include "platform/engine/trace.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ void SceneManager::Switch(const std::string& name) {
   lifecycle_.BeginBatch();
   builder->second(*active_);
   lifecycle_.EndBatch();
+  Trace::Record("SceneLoaded", {{"scene", name}});
   sceneLoaded.Raise(name);
 }
 

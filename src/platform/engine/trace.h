@@ -1,0 +1,43 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The run's trace: one JSON object per line with the frame, the game time in seconds, the
+// event's name as the code spells it and its arguments by name. Off unless a file is opened
+// (--trace), so recording costs nothing in a normal run. Lets a bug report, a test and a replay
+// be followed frame by frame.
+class Trace {
+ public:
+  // Opens (truncating) the trace file; false when it cannot be written.
+  static bool Open(const std::string& path);
+  static void Close();
+  [[nodiscard]] static bool enabled();
+
+  // Records `event` with `arguments` (a JSON object) at the current frame and game time.
+  static void Record(std::string_view event, const nlohmann::ordered_json& arguments = {});
+
+  // Receives every recorded line as well (tests).
+  class Capture {
+   public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    [[nodiscard]] const std::vector<nlohmann::ordered_json>& lines() const { return lines_; }
+    [[nodiscard]] std::vector<std::string> events() const;
+
+   private:
+    friend class Trace;
+    std::vector<nlohmann::ordered_json> lines_;
+    Capture* previous_;
+  };
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/result.h"
+
+namespace engine {
+
+// The persistent data folder: the saved record, the preference store, analytics bookkeeping.
+// Files are named relative to the folder, and names that would leave it are refused. Every
+// write replaces its file atomically and keeps the version it replaced as "<name>.bak".
+// The folder is created by the first write.
+class Storage {
+ public:
+  explicit Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // The folder given with --data-dir (empty when the flag was not given), else
+  // $XDG_DATA_HOME/riposte, else ~/.local/share/riposte; a failure when neither variable
+  // gives an absolute path.
+  static Result<std::filesystem::path> ResolveFolder(const std::filesystem::path& dataDirFlag);
+  // The name of the backup that WriteText keeps of a file.
+  static std::string BackupName(std::string_view name);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  Result<std::string> ReadText(std::string_view name) const;
+  // False for a refused name too.
+  bool Exists(std::string_view name) const;
+  Result<> WriteText(std::string_view name, std::string_view text);
+  // Removes the file and its backup, so that a later write starts without history.
+  // A file that does not exist is not a failure.
+  Result<> Delete(std::string_view name);
+  // Moves a file to another name, replacing what was there.
+  Result<> Rename(std::string_view from, std::string_view to);
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/result.h"
+
+namespace engine {
+
+// The whole file as text.
+Result<std::string> ReadTextFile(const std::filesystem::path& file);
+// The file that a name relative to the folder gives (see ResolveInside), as text.
+Result<std::string> ReadTextFileInside(const std::filesystem::path& folder, std::string_view name);
+
+// Replaces the file so that a crash or power loss at any moment leaves either the old or the
+// new contents under its name, never a mix: the text goes to "<file>.tmp" beside it and is
+// synced, the current file is kept as "<file>.bak", the temporary is renamed over the file
+// and the folder is synced. A stale temporary from an interrupted write is simply overwritten.
+// Creates missing folders. On failure the file is as it was.
+Result<> WriteTextFileAtomically(const std::filesystem::path& file, std::string_view text);
+
+// "<file>.bak": the version the last write replaced.
+std::filesystem::path BackupPathOf(const std::filesystem::path& file);
+// "<file>.tmp": where a write in progress puts the new version.
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& file);
+
+}  // namespace engine
