@@ -1,5 +1,7 @@
 #include "data/name_db.h"
 
+#include <cassert>
+
 namespace game {
 
 void NameDb::ParseData() {
@@ -14,6 +16,11 @@ void NameDb::ParseData() {
     Data.push_back(NameText.substr(start, end - start));
     start = end + 1;
   }
+}
+
+const std::string& NameDb::GetRandom(engine::Random& random) const {
+  assert(!Data.empty() && "GetRandom before ParseData");
+  return Data[static_cast<std::size_t>(random.Range(0, static_cast<int>(Data.size())))];
 }
 
 }  // namespace game

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Random;
-}
+#include "platform/engine/random.h"
 
 namespace game {
 
@@ -18,7 +16,7 @@ struct NameDb {
   // feed stays part of the name (the content check keeps both out of the shipped file).
   void ParseData();
   // A name at a uniformly drawn position; Data must not be empty.
-  const std::string& GetRandom(engine::Random& random) const;
+  const std::string& GetRandom(engine::Random& random = engine::Random::Shared()) const;
 };
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "data/content/content_loader.h"
 #include "data/content/json_cursor.h"
+#include "platform/engine/log.h"
 
 namespace game {
 namespace {
@@ -37,8 +39,19 @@ std::optional<std::string> ProcessEnvironment(std::string_view name) {
   return std::string(value);
 }
 
-ContentResult<SDKSettings> ParseSdkSettings(std::string_view text,
-                                            const EnvironmentLookup& environment) {
+engine::Result<> SDKSettings::Init(const engine::ContentFolder& content,
+                                   const EnvironmentLookup& environment) {
+  engine::Result<std::string> text = FolderSource(content)(FileName());
+  if (!text) return text.failure();
+  engine::Result<SDKSettings> settings = ParseSdkSettings(text.value(), environment);
+  if (!settings) return settings.failure();
+  Settings = std::move(settings).value();
+  engine::Log::Info("SDK Settings Loaded");
+  return {};
+}
+
+engine::Result<SDKSettings> ParseSdkSettings(std::string_view text,
+                                             const EnvironmentLookup& environment) {
   FaultSink sink(FileName());
   const nlohmann::json document = ParseDocument(text, sink);
   const JsonCursor root(document, "$", sink);

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/content/content_loader.h"
-#include "data/content/content_result.h"
+#include "platform/storage/content_folder.h"
+#include "platform/storage/result.h"
 
 namespace game {
 
@@ -29,14 +29,15 @@ struct SDKSettings {
   // The loaded settings, for the life of the process; empty before Init().
   static std::optional<SDKSettings> Settings;
 
-  // Loads the asset named "SDKSettings", applies the environment, stores it in Settings and
-  // logs "SDK Settings Loaded". Run once before the first scene; a fault stops start-up.
-  [[nodiscard]] static std::optional<ContentFault> Init(
-      const ContentSource& source, const EnvironmentLookup& environment = ProcessEnvironment);
+  // Loads the asset named "SDKSettings" (SDKSettings.json), applies the environment, stores it
+  // in Settings and logs "SDK Settings Loaded". Run once before the first scene; a failure is
+  // a content fault line, which stops start-up like any other.
+  static engine::Result<> Init(const engine::ContentFolder& content,
+                               const EnvironmentLookup& environment = ProcessEnvironment);
 };
 
 // The asset's JSON with the environment applied.
-ContentResult<SDKSettings> ParseSdkSettings(std::string_view text,
-                                            const EnvironmentLookup& environment);
+engine::Result<SDKSettings> ParseSdkSettings(std::string_view text,
+                                             const EnvironmentLookup& environment);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -83,6 +84,36 @@ std::vector<std::string> RecordFromJson(const nlohmann::json& object, R& record)
     }
   });
   return mistyped;
+}
+
+// The record's file text: compact, and never failing on its content (invalid UTF-8, say from a
+// name typed on a broken keyboard, is replaced rather than thrown on).
+template <FieldRecord R>
+std::string RecordToText(const R& record) {
+  return RecordToJson(record).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+template <FieldRecord R>
+struct RecordParse {
+  std::optional<R> record;            // empty when the text is not a JSON object
+  std::string failure;                // why, when record is empty
+  std::vector<std::string> mistyped;  // fields that kept their default
+};
+
+// The record from a file's text; absent keys keep their defaults, unknown keys are ignored.
+template <FieldRecord R>
+RecordParse<R> ParseRecordText(std::string_view text) {
+  RecordParse<R> parse;
+  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded()) {
+    parse.failure = "the text is not valid JSON";
+  } else if (!document.is_object()) {
+    parse.failure = std::string("expected a JSON object, found ") + document.type_name();
+  } else {
+    parse.record.emplace();
+    parse.mistyped = RecordFromJson(document, *parse.record);
+  }
+  return parse;
 }
 
 template <class T>

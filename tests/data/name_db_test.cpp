@@ -1,5 +1,7 @@
 #include "data/name_db.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -28,6 +30,15 @@ TEST(NameDb, ParsingAgainReplacesTheList) {
   names.ParseData();
   names.ParseData();
   EXPECT_EQ(names.Data.size(), 2u);
+}
+
+TEST(NameDb, GetRandomDrawsEveryNameIncludingAnEmptyLastOne) {
+  NameDb names{"Ann\nBo\n", {}};
+  names.ParseData();
+  engine::Random random(11);
+  std::set<std::string> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(names.GetRandom(random));
+  EXPECT_EQ(drawn, (std::set<std::string>{"Ann", "Bo", ""}));
 }
 
 }  // namespace

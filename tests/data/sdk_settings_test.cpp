@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/log.h"
+
 namespace game {
 namespace {
 
@@ -20,8 +22,8 @@ EnvironmentLookup Environment(std::map<std::string, std::string, std::less<>> va
 }
 
 TEST(SdkSettings, ReadsTheFiveTexts) {
-  const ContentResult<SDKSettings> settings = ParseSdkSettings(kPlaceholders, Environment({}));
-  ASSERT_TRUE(settings.ok()) << settings.fault();
+  const engine::Result<SDKSettings> settings = ParseSdkSettings(kPlaceholders, Environment({}));
+  ASSERT_TRUE(settings.ok()) << settings.error();
   EXPECT_EQ(settings.value().AdSdkKey, "key");
   EXPECT_EQ(settings.value().AndroidRewardedAdUnitId, "android-unit");
   EXPECT_EQ(settings.value().IOSRewardedAdUnitId, "ios-unit");
@@ -30,7 +32,7 @@ TEST(SdkSettings, ReadsTheFiveTexts) {
 }
 
 TEST(SdkSettings, NonEmptyEnvironmentVariablesOverrideTheFile) {
-  const ContentResult<SDKSettings> settings = ParseSdkSettings(
+  const engine::Result<SDKSettings> settings = ParseSdkSettings(
       kPlaceholders,
       Environment({{"RIPOSTE_AD_SDK_KEY", "deployed-key"}, {"RIPOSTE_ATTRIBUTION_IOS_TOKEN", ""}}));
   ASSERT_TRUE(settings.ok());
@@ -53,11 +55,31 @@ TEST(SdkSettings, FaultsNeverShowTheValues) {
        R"(SDKSettings.json: $: missing field "AndroidRewardedAdUnitId")"},
   };
   for (const Case& c : cases) {
-    const ContentResult<SDKSettings> settings = ParseSdkSettings(c.text, Environment({}));
+    const engine::Result<SDKSettings> settings = ParseSdkSettings(c.text, Environment({}));
     ASSERT_FALSE(settings.ok()) << c.text;
-    EXPECT_EQ(settings.fault(), c.line);
-    EXPECT_EQ(settings.fault().find("s3cret"), std::string::npos);
+    EXPECT_EQ(settings.error(), c.line);
+    EXPECT_EQ(settings.error().find("s3cret"), std::string::npos);
   }
+}
+
+TEST(SdkSettings, InitLoadsTheAssetByNameAndLogsWithoutTheValues) {
+  engine::LogCapture log;
+  const engine::Result<> loaded =
+      SDKSettings::Init(engine::ContentFolder(RIPOSTE_CONTENT_DIR),
+                        Environment({{"RIPOSTE_AD_SDK_KEY", "deployed-key"}}));
+  ASSERT_TRUE(loaded.ok()) << loaded.error();
+  ASSERT_TRUE(SDKSettings::Settings.has_value());
+  EXPECT_EQ(SDKSettings::Settings->AdSdkKey, "deployed-key");
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SDK Settings Loaded"}));
+  SDKSettings::Settings.reset();
+}
+
+TEST(SdkSettings, InitWithoutTheAssetIsAContentFault) {
+  const engine::Result<> loaded =
+      SDKSettings::Init(engine::ContentFolder("/nonexistent"), Environment({}));
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_TRUE(loaded.error().starts_with("SDKSettings.json: $: ")) << loaded.error();
+  EXPECT_FALSE(SDKSettings::Settings.has_value());
 }
 
 }  // namespace

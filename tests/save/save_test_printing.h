@@ -2,14 +2,14 @@
 
 #include <ostream>
 
+#include "save/record_json.h"
 #include "save/save_data.h"
-#include "save/save_data_json.h"
 
 namespace game {
 
 // Failed comparisons show the record as its saved text.
 inline void PrintTo(const SaveData& save, std::ostream* out) {
-  *out << SaveDataToText(save);
+  *out << RecordToText(save);
 }
 
 }  // namespace game

@@ -24,18 +24,26 @@ constexpr JsonFile kJsonFiles[] = {
 
 }  // namespace
 
-ContentResult<GameContent> LoadContent(const ContentSource& source) {
+ContentSource FolderSource(const engine::ContentFolder& folder) {
+  return [folder](std::string_view name) -> engine::Result<std::string> {
+    engine::Result<std::string> text = folder.ReadText(name);
+    if (!text) return engine::Failure{std::string(name) + ": $: " + text.error()};
+    return text;
+  };
+}
+
+engine::Result<GameContent> LoadContent(const ContentSource& source) {
   GameContent content;
   for (const JsonFile& file : kJsonFiles) {
-    ContentResult<std::string> text = source(file.name);
-    if (!text) return ContentFault{text.fault()};
+    engine::Result<std::string> text = source(file.name);
+    if (!text) return text.failure();
     FaultSink sink{std::string(file.name)};
     const nlohmann::json document = ParseDocument(text.value(), sink);
     if (!sink.failed()) file.read(JsonCursor(document, "$", sink), content);
     if (sink.failed()) return sink.fault();
   }
-  ContentResult<std::string> names = source(ContentFileNames::kNames);
-  if (!names) return ContentFault{names.fault()};
+  engine::Result<std::string> names = source(ContentFileNames::kNames);
+  if (!names) return names.failure();
   FaultSink sink{std::string(ContentFileNames::kNames)};
   ReadNames(names.value(), sink, content);
   if (sink.failed()) return sink.fault();

@@ -9,9 +9,9 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
-#include "data/content/content_result.h"
 #include "data/enum_names.h"
 #include "data/records.h"
+#include "platform/storage/result.h"
 
 // Reading one content file with a JSON path kept at every step. The first fault met is the one
 // reported; after it every read returns a default and reports nothing, so a reader can be
@@ -25,7 +25,7 @@ class FaultSink {
 
   void Report(std::string_view path, std::string_view fault);
   bool failed() const { return line_.has_value(); }
-  ContentFault fault() const { return ContentFault{line_.value_or("")}; }
+  engine::Failure fault() const { return engine::Failure{line_.value_or("")}; }
   const std::string& file() const { return file_; }
 
  private:

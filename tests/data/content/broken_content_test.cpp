@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "data/content/content_folder_source.h"
 #include "data/content/content_loader.h"
 
 namespace game {
@@ -25,10 +24,10 @@ std::string ReadFixture(const std::string& name) {
 
 // The shipped content with some files' texts replaced.
 ContentSource ShippedWith(std::map<std::string, std::string, std::less<>> replaced) {
-  ContentSource shipped = ContentFolderSource(RIPOSTE_CONTENT_DIR);
+  ContentSource shipped = FolderSource(engine::ContentFolder(RIPOSTE_CONTENT_DIR));
   return [shipped, replaced = std::move(replaced)](std::string_view name) {
     if (const auto it = replaced.find(name); it != replaced.end()) {
-      return ContentResult<std::string>(it->second);
+      return engine::Result<std::string>(it->second);
     }
     return shipped(name);
   };
@@ -38,8 +37,8 @@ ContentSource ShippedWith(std::map<std::string, std::string, std::less<>> replac
 // removed when `value` is empty.
 std::string ShippedFileWith(const std::string& file, const std::string& pointer,
                             const std::string& value) {
-  nlohmann::ordered_json document =
-      nlohmann::ordered_json::parse(ContentFolderSource(RIPOSTE_CONTENT_DIR)(file).value());
+  nlohmann::ordered_json document = nlohmann::ordered_json::parse(
+      FolderSource(engine::ContentFolder(RIPOSTE_CONTENT_DIR))(file).value());
   const nlohmann::ordered_json::json_pointer at(pointer);
   if (value.empty()) {
     nlohmann::ordered_json& parent = document[at.parent_pointer()];
@@ -55,8 +54,8 @@ std::string ShippedFileWith(const std::string& file, const std::string& pointer,
 }
 
 std::string LoadFault(const ContentSource& source) {
-  const ContentResult<GameContent> content = LoadContent(source);
-  return content ? std::string("(loaded)") : content.fault();
+  const engine::Result<GameContent> content = LoadContent(source);
+  return content ? std::string("(loaded)") : content.error();
 }
 
 struct ChangedValue {
@@ -170,14 +169,17 @@ TEST(BrokenContent, EachBrokenFileGivesItsOwnLine) {
 }
 
 TEST(BrokenContent, AMissingFileIsNamed) {
-  ContentSource shipped = ContentFolderSource(RIPOSTE_CONTENT_DIR);
-  const std::string line = LoadFault([&](std::string_view name) -> ContentResult<std::string> {
-    if (name == "attacks.json") return ContentFault{"attacks.json: $: cannot be read"};
+  ContentSource shipped = FolderSource(engine::ContentFolder(RIPOSTE_CONTENT_DIR));
+  const std::string line = LoadFault([&](std::string_view name) -> engine::Result<std::string> {
+    if (name == "attacks.json") return engine::Failure{"attacks.json: $: cannot be read"};
     return shipped(name);
   });
   EXPECT_EQ(line, "attacks.json: $: cannot be read");
-  const std::string fromFolder = LoadFault(ContentFolderSource("/nonexistent/content"));
-  EXPECT_EQ(fromFolder, "stages.json: $: cannot be read from /nonexistent/content");
+  const std::string fromFolder =
+      LoadFault(FolderSource(engine::ContentFolder("/nonexistent/content")));
+  EXPECT_EQ(fromFolder,
+            "stages.json: $: Could not open /nonexistent/content/stages.json: No such file or "
+            "directory");
 }
 
 TEST(BrokenContent, FaultLinesAreSingleLinesAndStopStartUpWithStatusThree) {

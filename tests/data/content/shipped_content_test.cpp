@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "data/content/content_folder_source.h"
 #include "data/content/content_loader.h"
 
 namespace game {
 namespace {
 
 const GameContent& Shipped() {
-  static const ContentResult<GameContent> content =
-      LoadContent(ContentFolderSource(RIPOSTE_CONTENT_DIR));
-  if (!content) ADD_FAILURE() << content.fault();
+  static const engine::Result<GameContent> content =
+      LoadContent(FolderSource(engine::ContentFolder(RIPOSTE_CONTENT_DIR)));
+  if (!content) ADD_FAILURE() << content.error();
   static const GameContent empty;
   return content ? content.value() : empty;
 }
@@ -26,8 +25,9 @@ void ExpectEveryType(const Rows& rows) {
 }
 
 TEST(ShippedContent, LoadsAndValidates) {
-  const ContentResult<GameContent> content = LoadContent(ContentFolderSource(RIPOSTE_CONTENT_DIR));
-  ASSERT_TRUE(content.ok()) << content.fault();
+  const engine::Result<GameContent> content =
+      LoadContent(FolderSource(engine::ContentFolder(RIPOSTE_CONTENT_DIR)));
+  ASSERT_TRUE(content.ok()) << content.error();
 }
 
 TEST(ShippedContent, EveryTableIsComplete) {

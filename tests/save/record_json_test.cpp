@@ -1,4 +1,5 @@
-#include "save/save_data_json.h"
+#include "save/record_json.h"
+#include "save/save_data.h"
 
 #include <gtest/gtest.h>
 
@@ -52,20 +53,20 @@ SaveData EveryFieldSet() {
   return save;
 }
 
-TEST(SaveDataJson, NewRecordIsWrittenExactly) {
-  EXPECT_EQ(SaveDataToText(SaveData{}), kNewRecordText);
+TEST(RecordJson, NewRecordIsWrittenExactly) {
+  EXPECT_EQ(RecordToText(SaveData{}), kNewRecordText);
 }
 
-TEST(SaveDataJson, EveryFieldSurvivesARoundTrip) {
+TEST(RecordJson, EveryFieldSurvivesARoundTrip) {
   const SaveData original = EveryFieldSet();
-  const SaveDataParse parse = ParseSaveData(SaveDataToText(original));
+  const auto parse = ParseRecordText<SaveData>(RecordToText(original));
   ASSERT_TRUE(parse.record.has_value()) << parse.failure;
   EXPECT_EQ(*parse.record, original);
   EXPECT_TRUE(parse.mistyped.empty());
 }
 
-TEST(SaveDataJson, AbsentKeysKeepNewRecordValues) {
-  const SaveDataParse parse = ParseSaveData(R"({"Currency":250,"CurrentLevel":2})");
+TEST(RecordJson, AbsentKeysKeepNewRecordValues) {
+  const auto parse = ParseRecordText<SaveData>(R"({"Currency":250,"CurrentLevel":2})");
   ASSERT_TRUE(parse.record.has_value());
   SaveData expected;
   expected.Currency = 250;
@@ -73,15 +74,15 @@ TEST(SaveDataJson, AbsentKeysKeepNewRecordValues) {
   EXPECT_EQ(*parse.record, expected);
 }
 
-TEST(SaveDataJson, UnknownKeysAreIgnored) {
-  const SaveDataParse parse = ParseSaveData(R"({"Gems":9,"Tickets":2,"Nested":{"a":[1]}})");
+TEST(RecordJson, UnknownKeysAreIgnored) {
+  const auto parse = ParseRecordText<SaveData>(R"({"Gems":9,"Tickets":2,"Nested":{"a":[1]}})");
   ASSERT_TRUE(parse.record.has_value());
   EXPECT_EQ(parse.record->Tickets, 2);
   EXPECT_TRUE(parse.mistyped.empty());
 }
 
-TEST(SaveDataJson, MistypedFieldsKeepNewRecordValuesAndAreNamed) {
-  const SaveDataParse parse = ParseSaveData(
+TEST(RecordJson, MistypedFieldsKeepNewRecordValuesAndAreNamed) {
+  const auto parse = ParseRecordText<SaveData>(
       R"({"Currency":"lots","CurrentLevel":1.5,"UnlockedWeapons":[1,"x"],"Sound":0,)"
       R"("LaunchCount":99999999999,"DuelWins":3,"PlayerMissionData":[{"Id":"?","Reward":5}]})");
   ASSERT_TRUE(parse.record.has_value());
@@ -98,32 +99,32 @@ TEST(SaveDataJson, MistypedFieldsKeepNewRecordValuesAndAreNamed) {
                                                       "UnlockedWeapons", "Currency", "Sound"}));
 }
 
-TEST(SaveDataJson, TextThatIsNotARecordIsRejected) {
+TEST(RecordJson, TextThatIsNotARecordIsRejected) {
   for (const std::string_view text :
        {"", "not json", "{\"Currency\":1", "[1,2,3]", "42", "\"PLAYER\"", "null"}) {
-    const SaveDataParse parse = ParseSaveData(text);
+    const auto parse = ParseRecordText<SaveData>(text);
     EXPECT_FALSE(parse.record.has_value()) << text;
     EXPECT_FALSE(parse.failure.empty()) << text;
   }
 }
 
-TEST(SaveDataJson, ATruncatedFileIsRejected) {
-  const std::string text = SaveDataToText(EveryFieldSet());
+TEST(RecordJson, ATruncatedFileIsRejected) {
+  const std::string text = RecordToText(EveryFieldSet());
   for (std::size_t length : {std::size_t{1}, text.size() / 2, text.size() - 1}) {
-    EXPECT_FALSE(ParseSaveData(text.substr(0, length)).record.has_value()) << length;
+    EXPECT_FALSE(ParseRecordText<SaveData>(text.substr(0, length)).record.has_value()) << length;
   }
 }
 
-TEST(SaveDataJson, FloatsAreWrittenInTheirShortestForm) {
+TEST(RecordJson, FloatsAreWrittenInTheirShortestForm) {
   SaveData save;
   save.UnlockProgress = 0.1f;
-  EXPECT_NE(SaveDataToText(save).find(R"("UnlockProgress":0.1,)"), std::string::npos);
+  EXPECT_NE(RecordToText(save).find(R"("UnlockProgress":0.1,)"), std::string::npos);
 }
 
-TEST(SaveDataJson, InvalidUtf8InTheNameDoesNotStopTheSave) {
+TEST(RecordJson, InvalidUtf8InTheNameDoesNotStopTheSave) {
   SaveData save;
   save.Name = "bad\xff";
-  const SaveDataParse parse = ParseSaveData(SaveDataToText(save));
+  const auto parse = ParseRecordText<SaveData>(RecordToText(save));
   ASSERT_TRUE(parse.record.has_value());
   EXPECT_EQ(parse.record->Name.substr(0, 3), "bad");
 }
