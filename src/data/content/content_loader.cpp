@@ -5,15 +5,8 @@
 namespace game {
 namespace {
 
-using JsonFileReader = void (*)(const JsonCursor& root, GameContent& content);
-
-struct JsonFile {
-  std::string_view name;
-  JsonFileReader read;
-};
-
 // In dependency order: a file may refer only to files above it.
-constexpr JsonFile kJsonFiles[] = {
+constexpr JsonContentFile kJsonFiles[] = {
     {ContentFileNames::kStages, ReadStages},     {ContentFileNames::kWeapons, ReadWeapons},
     {ContentFileNames::kSkins, ReadSkins},       {ContentFileNames::kHats, ReadHats},
     {ContentFileNames::kAttacks, ReadAttacks},   {ContentFileNames::kEnemies, ReadEnemies},
@@ -23,6 +16,16 @@ constexpr JsonFile kJsonFiles[] = {
 };
 
 }  // namespace
+
+std::span<const JsonContentFile> JsonContentFiles() {
+  return kJsonFiles;
+}
+
+void ReadJsonContentFile(const JsonContentFile& file, std::string_view text, FaultSink& sink,
+                         GameContent& content) {
+  const nlohmann::json document = ParseDocument(text, sink);
+  if (!sink.failed()) file.read(JsonCursor(document, "$", sink), content);
+}
 
 ContentSource FolderSource(const engine::ContentFolder& folder) {
   return [folder](std::string_view name) -> engine::Result<std::string> {
@@ -34,12 +37,11 @@ ContentSource FolderSource(const engine::ContentFolder& folder) {
 
 engine::Result<GameContent> LoadContent(const ContentSource& source) {
   GameContent content;
-  for (const JsonFile& file : kJsonFiles) {
+  for (const JsonContentFile& file : kJsonFiles) {
     engine::Result<std::string> text = source(file.name);
     if (!text) return text.failure();
     FaultSink sink{std::string(file.name)};
-    const nlohmann::json document = ParseDocument(text.value(), sink);
-    if (!sink.failed()) file.read(JsonCursor(document, "$", sink), content);
+    ReadJsonContentFile(file, text.value(), sink, content);
     if (sink.failed()) return sink.fault();
   }
   engine::Result<std::string> names = source(ContentFileNames::kNames);

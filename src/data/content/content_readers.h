@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "data/content/game_content.h"
@@ -24,6 +25,20 @@ struct ContentFileNames {
   static constexpr std::string_view kNames = "names.txt";
   static constexpr std::string_view kSdkSettings = "SDKSettings.json";
 };
+
+using JsonFileReader = void (*)(const JsonCursor& root, GameContent& content);
+
+struct JsonContentFile {
+  std::string_view name;
+  JsonFileReader read;
+};
+
+// The JSON files in the order they are read: a file may refer only to files above it.
+std::span<const JsonContentFile> JsonContentFiles();
+
+// Parses one file's text and reads it into `content`; the first fault goes to `sink`.
+void ReadJsonContentFile(const JsonContentFile& file, std::string_view text, FaultSink& sink,
+                         GameContent& content);
 
 ShapePart ReadShapePart(const JsonCursor& part);
 std::vector<ShapePart> ReadShapeParts(const JsonCursor& parts);
