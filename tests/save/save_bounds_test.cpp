@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "save/save_test_printing.h"
+#include "save/save_test_support.h"
 
 namespace game {
 namespace {
