@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/name_db.h"
+#include "data/tables.h"
+#include "data/upgrade_cost_db.h"
+
+namespace game {
+
+// The holder of every authored table, handed out by kind. The scene singleton wraps one of
+// these; the tables are read-only once loaded.
+class DbMgr {
+ public:
+  game::WeaponDb WeaponDb;
+  game::SkinDb SkinDb;
+  game::LevelDb LevelDb;
+  game::StageDb StageDb;
+  game::PowerUpDb PowerUpDb;
+  game::NameDb NameDb;
+  game::AttackDb AttackDb;
+  game::CosmeticDb CosmeticDb;
+  game::PlayerColorDb PlayerColorDb;
+  game::UpgradeCostDb UpgradeCostDb;   // prices the three upgrade tracks
+  game::UpgradeCostDb CosmeticCostDb;  // prices hats
+
+  // Run when the holder first becomes active: until then NameDb.Data is empty.
+  void Activate() { NameDb.ParseData(); }
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "save/save_mgr.h"
+
+#include <cassert>
+
+#include "data/enum_names.h"
+#include "platform/engine/date_time.h"
+#include "platform/engine/log.h"
+#include "save/record_file.h"
+
+namespace game {
+
+std::optional<SaveData> SaveMgr::SaveData;
+engine::Storage* SaveMgr::storage_ = nullptr;
+engine::PreferenceStore* SaveMgr::preferences_ = nullptr;
+SaveBounds SaveMgr::bounds_;
+
+void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
+                   SaveBounds bounds) {
+  storage_ = &storage;
+  preferences_ = &preferences;
+  bounds_ = std::move(bounds);
+  SaveData.reset();
+}
+
+engine::Storage& SaveMgr::storage() {
+  assert(storage_ && "SaveMgr used before Bind()");
+  return *storage_;
+}
+
+engine::PreferenceStore& SaveMgr::preferences() {
+  assert(preferences_ && "SaveMgr used before Bind()");
+  return *preferences_;
+}
+
+std::string SaveMgr::FilePath() {
+  return RecordFilePath(storage(), kFileName);
+}
+
+void SaveMgr::Load() {
+  if (SaveData) return;
+  LoadJson();
+  if (!SaveData) {
+    SaveData.emplace();
+    Save();
+  }
+  for (const std::string& correction : BringIntoRange(*SaveData, bounds_)) {
+    engine::Log::Warning(FilePath() + ": " + correction);
+  }
+}
+
+void SaveMgr::LoadJson() {
+  if (std::optional<game::SaveData> read = LoadRecordFile<game::SaveData>(storage(), kFileName)) {
+    SaveData = std::move(read);
+  }
+}
+
+void SaveMgr::Save() {
+  if (!SaveData) {
+    engine::Log::Error("Unable to save data!\nException: no record has been loaded");
+    return;
+  }
+  WriteRecordFile(storage(), kFileName, RecordToText(*SaveData));
+}
+
+void SaveMgr::SetUpTimeStamp(TimeStamp type, std::string_view time) {
+  if (engine::Result<> stored = preferences().Set(EnumName(type), time); !stored) {
+    engine::Log::Error(stored.error());
+  }
+}
+
+std::string SaveMgr::GetTimeStamp(TimeStamp type) {
+  if (std::optional<std::string> stored = preferences().Get(EnumName(type))) return *stored;
+  const std::string earliest = engine::DateTime::MinValue().ToGeneralString();
+  SetUpTimeStamp(type, earliest);
+  return earliest;
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/enums.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/storage.h"
+#include "save/save_bounds.h"
+#include "save/save_data.h"
+
+namespace game {
+
+// Holds the one saved record of the process and writes it, whole, to
+// "<data folder>/Save_release_v1.Data". Any code may change the record in memory; a change
+// reaches the file only with the next Save(). Main thread only.
+class SaveMgr {
+ public:
+  static constexpr std::string_view kFileName = "Save_release_v1.Data";
+
+  // The record; empty until Load().
+  static std::optional<game::SaveData> SaveData;
+
+  // Where the record lives and what it may point at. Start-up binds once, before Load(); a
+  // test binds a fresh data folder. Binding empties the record in memory. The storage and the
+  // preference store must outlive every later call.
+  static void Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
+                   SaveBounds bounds);
+
+  static std::string FilePath();
+
+  // Does nothing when a record is in memory. Otherwise reads the file (LoadJson); when no
+  // version of it reads, starts a new record and saves it at once. The loaded record is then
+  // brought into range of the content, and each correction is logged.
+  static void Load();
+  // Reads the file into a new record. When it cannot be read, logs "Failed to read JSON at
+  // filePath: <path>" and the failure, keeps the file aside under a new name and reads the
+  // previous good version instead; the record stays as it was when neither reads.
+  static void LoadJson();
+  // Writes the whole record; a failure is logged ("Unable to save data!\nException: ...") and
+  // leaves the record in memory as it is.
+  static void Save();
+
+  // The stored times live in the preference store, under the enumeration value's name.
+  static void SetUpTimeStamp(TimeStamp type, std::string_view time);
+  // The stored text; when absent, first stores and then returns the text of the smallest date
+  // and time ("1/1/0001 12:00:00 AM").
+  static std::string GetTimeStamp(TimeStamp type);
+
+ private:
+  static engine::Storage& storage();
+  static engine::PreferenceStore& preferences();
+
+  static engine::Storage* storage_;
+  static engine::PreferenceStore* preferences_;
+  static SaveBounds bounds_;
+};
+
+}  // namespace game
