@@ -1,29 +1,19 @@
 #pragma once
 
-#include "data/name_db.h"
-#include "data/tables.h"
-#include "data/upgrade_cost_db.h"
+#include "core/singleton.h"
+#include "data/content/game_content.h"
+#include "data/templates/template_library.h"
 
 namespace game {
 
-// The holder of every authored table, handed out by kind. The scene singleton wraps one of
-// these; the tables are read-only once loaded.
-class DbMgr {
+// The scene's way to the authored data: the tables as loaded at start-up and the templates
+// built from them. Both are owned by the running session and outlive every scene.
+class DbMgr : public Singleton<DbMgr> {
  public:
-  game::WeaponDb WeaponDb;
-  game::SkinDb SkinDb;
-  game::LevelDb LevelDb;
-  game::StageDb StageDb;
-  game::PowerUpDb PowerUpDb;
-  game::NameDb NameDb;
-  game::AttackDb AttackDb;
-  game::CosmeticDb CosmeticDb;
-  game::PlayerColorDb PlayerColorDb;
-  game::UpgradeCostDb UpgradeCostDb;   // prices the three upgrade tracks
-  game::UpgradeCostDb CosmeticCostDb;  // prices hats
+  const GameContent* Content = nullptr;
+  const TemplateLibrary* Templates = nullptr;
 
-  // Run when the holder first becomes active: until then NameDb.Data is empty.
-  void Activate() { NameDb.ParseData(); }
+  [[nodiscard]] const DataTables& Tables() const { return Content->Tables; }
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/db_mgr.h"
+#include "data/data_tables.h"
 #include "data/records.h"
 #include "data/template_params.h"
 
@@ -15,7 +15,7 @@ inline constexpr int kPowerUpCardSlots = 3;
 
 // Everything authored, as loaded and checked at start-up.
 struct GameContent {
-  DbMgr Tables;
+  DataTables Tables;
   std::vector<MissionData> Missions;  // the missions catalogue; ids equal positions
   LevelData PvpArena;                 // the chapter every duel is played in
   std::vector<EnemyParams> Enemies;   // enemy templates, called by name from the sections

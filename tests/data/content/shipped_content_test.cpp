@@ -31,7 +31,7 @@ TEST(ShippedContent, LoadsAndValidates) {
 }
 
 TEST(ShippedContent, EveryTableIsComplete) {
-  const DbMgr& db = Shipped().Tables;
+  const DataTables& db = Shipped().Tables;
   ExpectEveryType<StageType>(db.StageDb.Data);
   ExpectEveryType<SkinType>(db.SkinDb.Data);
   ExpectEveryType<HatTypes>(db.CosmeticDb.Data);

@@ -1,0 +1,66 @@
+#include "flow/camera_controller.h"
+
+#include <algorithm>
+
+#include "platform/camera/camera_target_group.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/engine/engine.h"
+#include "platform/render/camera.h"
+
+namespace game {
+
+void CameraController::AddTarget(engine::Transform& target) {
+  if (TargetGroup) TargetGroup->AddMember(target, 1.0f, 1.0f);  // the group ignores duplicates
+}
+
+void CameraController::RemoveTarget(engine::Transform& target) {
+  if (TargetGroup) TargetGroup->RemoveMember(target);
+}
+
+void CameraController::RemoveAllTargets() {
+  if (!TargetGroup) return;
+  // Every member after the fighter goes; the fighter stays framed.
+  std::vector<engine::Transform*> others;
+  for (int pos = 1; pos < TargetGroup->memberCount(); ++pos) {
+    if (engine::Transform* target = GetTarget(pos)) others.push_back(target);
+  }
+  for (engine::Transform* target : others) TargetGroup->RemoveMember(*target);
+}
+
+engine::Transform* CameraController::GetTarget(int pos) const {
+  if (!TargetGroup) return nullptr;
+  const auto* member = TargetGroup->member(pos);
+  return member ? member->target.get() : nullptr;
+}
+
+void CameraController::Shake(float duration, float strength) {
+  if (VirtualCamera) VirtualCamera->Shake(duration, strength);
+}
+
+float CameraController::GetGreatestDistance() const {
+  if (!TargetGroup || TargetGroup->memberCount() == 0) return 0.0f;
+  glm::vec3 low{0.0f};
+  glm::vec3 high{0.0f};
+  bool started = false;
+  for (const auto& member : TargetGroup->members()) {
+    if (!member.target) continue;
+    const glm::vec3 position = member.target->position();
+    low = started ? glm::min(low, position) : position;
+    high = started ? glm::max(high, position) : position;
+    started = true;
+  }
+  const glm::vec3 size = high - low;
+  return std::max(size.x, size.y);
+}
+
+void CameraController::LateUpdate() {
+  if (!Camera || !VirtualCamera) return;
+  const float spread = GetGreatestDistance();
+  const float target = MaxZoom + (MinZoom - MaxZoom) * std::clamp(spread / ZoomLimit, 0.0f, 1.0f);
+  const float current = Camera->fieldOfView;
+  const float delta = engine::Engine::Current().time().deltaTime();
+  VirtualCamera->fieldOfView = current + (target - current) * std::clamp(delta, 0.0f, 1.0f);
+  VirtualCamera->followOffset = Offset;
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string>
+
+#include "core/singleton.h"
+#include "data/enums.h"
+#include "data/records.h"
+#include "platform/engine/event.h"
+#include "platform/engine/ref.h"
+
+namespace game {
+
+class CameraController;
+class EnemyController;
+class PlayerController;
+class StageData;
+
+// The event types through which the rest of the game follows the level flow, spelled as the
+// game has always spelled them.
+using LevelSetupDelegate = engine::Event<const LevelData&>;
+using TransitionStartDelegate = engine::Event<>;
+using TranstionEndDelegate = engine::Event<>;
+using SectionStartDelegate = engine::Event<>;
+using LevelEndDelegate = engine::Event<bool>;
+using EnterUpgradeDelegate = engine::Event<SelectionType>;
+using CurrencyCollectedDelegate = engine::Event<int>;
+using CurrencyChangedDelegate = engine::Event<int, int, int>;
+using WeaponCustomizeDelegate = engine::Event<WeaponType>;
+using HatCustomizeDelegate = engine::Event<HatTypes>;
+using PowerUpSelectedDelegate = engine::Event<PowerUpTypes>;
+using UpgradedDelgate = engine::Event<UpgradeType>;
+using OfferDuelDelegate = engine::Event<>;
+using ClaimedSuperWeaponDelegate = engine::Event<>;
+
+// Runs one chapter, or one duel, per load of the game scene: picks the chapter, builds the
+// stages side by side, places the fighter and the enemies, starts each section, notices when it
+// is cleared and runs the fighter to the next stage, and ends the chapter.
+class GameManager : public Singleton<GameManager> {
+ public:
+  // Process-wide: they outlive the scene loads that a duel, a revive or the next chapter make.
+  static inline bool PvpMode = false;
+  static inline std::string PvpName;
+  static inline int PvpHat = 0;
+  static inline int PvpWeapon = 0;
+  static inline int PvpReward = 0;
+  static inline bool PvpChallenge = false;
+  static inline bool SuperWeapon = false;
+  static inline bool NewBest = false;
+
+  // Authored references.
+  engine::Ref<game::CameraController> CameraController;
+  engine::Ref<game::PlayerController> PlayerController;
+  engine::Ref<engine::GameObject> Confetti;
+  engine::Ref<engine::GameObject> SuperWeaponTemplate;
+  engine::Ref<engine::GameObject> LevelUpEffect;
+
+  int PlayerMaxHealth = 0;
+  int EnemiesRemaining = 0;
+  int CurrentSection = 0;
+  LevelData CurrentLevel;
+  engine::Ref<StageData> CurrentStage;
+  bool InPowerUp = false;
+  bool InTransition = false;
+  bool LevelStarted = false;
+  bool LevelWon = false;
+  int HitCombo = 0;
+
+  LevelSetupDelegate OnLevelSetup;
+  TransitionStartDelegate OnTransitionStart;
+  TranstionEndDelegate OnTransitionEnd;
+  SectionStartDelegate OnSectionStart;
+  LevelEndDelegate OnLevelEnd;
+  EnterUpgradeDelegate OnEnterUpgrade;
+  CurrencyCollectedDelegate OnCurrencyCollected;
+  CurrencyChangedDelegate OnCurrencyChanged;
+  WeaponCustomizeDelegate OnWeaponCustomize;
+  HatCustomizeDelegate OnHatCustomize;
+  PowerUpSelectedDelegate OnPowerUpSelected;
+  UpgradedDelgate OnUpgraded;
+  OfferDuelDelegate OnOfferDuel;
+  ClaimedSuperWeaponDelegate OnClaimedSuperWeapon;
+
+  void Start() override;
+
+  void SetupLevel();
+  void SpawnStage(bool first);
+  EnemyController* SpawnEnemy(const EnemyData& data);
+  void StartEnemySpawn();
+  void StartSection();
+  void CheckLevelProgress();
+
+  // The run's outcome.
+  void OnEnemyDeath(EnemyController& enemy);
+  void Win();
+  void Lose();
+
+ private:
+  engine::Routine RunToNextSection();
+  engine::Routine StartSpawningEnemies();
+  engine::Routine RemoveEnemyFromCameraTarget(engine::Ref<engine::Transform> enemy);
+
+  [[nodiscard]] const Section& CurrentSectionData() const;
+
+  int CurrentEnemy = 0;
+  bool EnemySpawning = false;
+  bool RunEnded = false;  // won or lost: late deaths no longer move the flow
+};
+
+}  // namespace game
