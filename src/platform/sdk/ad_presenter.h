@@ -11,7 +11,7 @@ namespace engine {
 struct HouseAdvert {
   std::string adUnitId;
   std::string placement;
-  double seconds = 5.0;  // the countdown before the reward is earned
+  double seconds = 0.0;  // the countdown before the reward is earned
 };
 
 // Puts a house advert on screen for the desktop ad backend. The app supplies the one drawn by
