@@ -60,6 +60,12 @@ Result<> Storage::WriteText(std::string_view name, std::string_view text) {
   return WriteTextFileAtomically(file.value(), text);
 }
 
+Result<> Storage::AppendLine(std::string_view name, std::string_view line) {
+  Result<path> file = ResolveInside(folder_, name);
+  if (!file) return file.failure();
+  return AppendLineToFile(file.value(), line);
+}
+
 Result<> Storage::Delete(std::string_view name) {
   Result<path> file = ResolveInside(folder_, name);
   if (!file) return file.failure();

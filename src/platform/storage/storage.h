@@ -29,6 +29,9 @@ class Storage {
   // False for a refused name too.
   bool Exists(std::string_view name) const;
   Result<> WriteText(std::string_view name, std::string_view text);
+  // Adds one line to a log file such as events.jsonl (see AppendLineToFile): no temporary and
+  // no backup, since an append never puts what is already there at risk.
+  Result<> AppendLine(std::string_view name, std::string_view line);
   // Removes the file and its backup, so that a later write starts without history.
   // A file that does not exist is not a failure.
   Result<> Delete(std::string_view name);

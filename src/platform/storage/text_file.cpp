@@ -79,6 +79,18 @@ Result<> SyncFolder(const path& folder) {
   return {};
 }
 
+path FolderOf(const path& file) {
+  return file.has_parent_path() ? file.parent_path() : path(".");
+}
+
+Result<> CreateFolderOf(const path& file) {
+  const path folder = FolderOf(file);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return Failure{"Could not create folder " + folder.string() + ": " + error.message()};
+  return {};
+}
+
 }  // namespace
 
 path BackupPathOf(const path& file) {
@@ -110,11 +122,9 @@ Result<std::string> ReadTextFileInside(const path& folder, std::string_view name
 }
 
 Result<> WriteTextFileAtomically(const path& file, std::string_view text) {
-  const path folder = file.has_parent_path() ? file.parent_path() : path(".");
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return Failure{"Could not create folder " + folder.string() + ": " + error.message()};
+  if (Result<> created = CreateFolderOf(file); !created) return created;
 
+  std::error_code error;
   const path temporary = TemporaryPathOf(file);
   Result<> outcome = WriteAndSync(temporary, text);
   if (outcome && std::filesystem::exists(file, error)) outcome = KeepBackup(file);
@@ -125,7 +135,21 @@ Result<> WriteTextFileAtomically(const path& file, std::string_view text) {
     ::unlink(temporary.c_str());
     return outcome;
   }
-  return SyncFolder(folder);
+  return SyncFolder(FolderOf(file));
+}
+
+Result<> AppendLineToFile(const path& file, std::string_view line) {
+  if (line.find('\n') != std::string_view::npos) {
+    return Failure{"Could not append to " + file.string() + ": the line holds a line break"};
+  }
+  if (Result<> created = CreateFolderOf(file); !created) return created;
+  FileDescriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+  if (!out.valid()) return FailureOf("open", file);
+  std::string record(line);
+  record += '\n';
+  if (Result<> written = WriteAll(out.get(), record, file); !written) return written;
+  if (out.Close() != 0) return FailureOf("close", file);
+  return {};
 }
 
 }  // namespace engine

@@ -20,6 +20,12 @@ Result<std::string> ReadTextFileInside(const std::filesystem::path& folder, std:
 // Creates missing folders. On failure the file is as it was.
 Result<> WriteTextFileAtomically(const std::filesystem::path& file, std::string_view text);
 
+// Adds one line and its newline to the end of the file, creating it (and its folders) when
+// missing. The line goes out in a single O_APPEND write, so lines from several writers never
+// interleave and a crash can cut off at most the line being written. A line holding a newline
+// is refused: it would read back as two records.
+Result<> AppendLineToFile(const std::filesystem::path& file, std::string_view line);
+
 // "<file>.bak": the version the last write replaced.
 std::filesystem::path BackupPathOf(const std::filesystem::path& file);
 // "<file>.tmp": where a write in progress puts the new version.

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/storage/storage_fixture.h"
 
@@ -90,6 +93,42 @@ TEST_F(StorageTest, DeleteRemovesTheFileAndItsBackup) {
   EXPECT_FALSE(storage_.Exists("AnalyticsData.save"));
   EXPECT_FALSE(storage_.Exists("AnalyticsData.save.bak"));
   EXPECT_TRUE(storage_.Delete("AnalyticsData.save"));  // already gone
+}
+
+TEST_F(StorageTest, AppendLineAddsLinesAndRefusesLineBreaks) {
+  ASSERT_TRUE(storage_.AppendLine("events.jsonl", "{\"a\":1}"));
+  ASSERT_TRUE(storage_.AppendLine("events.jsonl", "{\"b\":2}"));
+  EXPECT_EQ(ReadRawFile(PathOf("events.jsonl")), "{\"a\":1}\n{\"b\":2}\n");
+  EXPECT_FALSE(storage_.Exists(Storage::BackupName("events.jsonl")));
+
+  const Result<> broken = storage_.AppendLine("events.jsonl", "one\ntwo");
+  ASSERT_FALSE(broken);
+  EXPECT_THAT(broken.error(), HasSubstr(PathOf("events.jsonl").string()));
+  EXPECT_FALSE(storage_.AppendLine("../outside.jsonl", "{}"));
+  EXPECT_EQ(ReadRawFile(PathOf("events.jsonl")), "{\"a\":1}\n{\"b\":2}\n");
+}
+
+TEST_F(StorageTest, LinesAppendedFromSeveralThreadsNeverInterleave) {
+  constexpr int kThreads = 4;
+  constexpr int kLines = 200;
+  const std::string kPadding(300, 'x');
+  fs::create_directories(storage_.folder());
+  {
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kThreads; ++writer) {
+      writers.emplace_back([&, writer] {
+        const std::string line = std::to_string(writer) + kPadding + std::to_string(writer);
+        for (int i = 0; i < kLines; ++i) ASSERT_TRUE(storage_.AppendLine("log.jsonl", line));
+      });
+    }
+  }
+  std::istringstream text(ReadRawFile(PathOf("log.jsonl")));
+  int lines = 0;
+  for (std::string line; std::getline(text, line); ++lines) {
+    ASSERT_EQ(line.size(), kPadding.size() + 2) << line;
+    ASSERT_EQ(line.front(), line.back()) << line;
+  }
+  EXPECT_EQ(lines, kThreads * kLines);
 }
 
 TEST_F(StorageTest, RenameMovesAFile) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sdk/browser.h"
+
+namespace engine {
+
+// Records the addresses that passed the web-address check.
+class BrowserFake final : public Browser {
+ public:
+  std::vector<std::string> opened;
+
+ private:
+  bool Launch(std::string_view url) override {
+    opened.emplace_back(url);
+    return true;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "platform/sdk/browser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/log.h"
+#include "platform/sdk/desktop_browsers.h"
+#include "platform/sdk/fakes/browser_fake.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(BrowserTest, OpensOnlyWebAddresses) {
+  struct Case {
+    const char* url;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://example.com/privacy", true},
+      {"http://example.com", true},
+      {"HTTPS://Example.com/a?b=c#d", true},
+      {"https://example.com?x", true},
+      {"", false},
+      {"example.com", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.com", false},
+      {"mailto:someone@example.com", false},
+      {"-https://example.com", false},
+      {" https://example.com", false},
+      {"https://example.com/a b", false},
+      {"https://example.com/\n--flag", false},
+      {"https://example.com/\x7f", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.url);
+    BrowserFake browser;
+    EXPECT_EQ(browser.Open(test.url), test.opened);
+    EXPECT_EQ(browser.opened.size(), test.opened ? 1u : 0u);
+  }
+}
+
+TEST(BrowserTest, RefusalIsLoggedOnOneLine) {
+  LogCapture log;
+  BrowserFake browser;
+  EXPECT_FALSE(browser.Open("file:///home\nforged line"));
+  EXPECT_THAT(browser.opened, IsEmpty());
+  EXPECT_THAT(log.Lines(),
+              ElementsAre(testing::HasSubstr("refused to open \"file:///home?forged")));
+}
+
+TEST(BrowserTest, HeadlessBrowserOnlyLogs) {
+  LogCapture log;
+  HeadlessBrowser browser;
+  EXPECT_TRUE(browser.Open("https://example.com/links"));
+  EXPECT_TRUE(log.Contains("would open https://example.com/links"));
+}
+
+}  // namespace
+}  // namespace engine
