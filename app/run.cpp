@@ -1,24 +1,21 @@
 #include "run.h"
 
 #include <chrono>
-#include <cstdio>
-#include <thread>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "backends.h"
 #include "command_line.h"
-#include "scenes.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
+#include "data/content/content_loader.h"
+#include "flow/game_session.h"
+#include "flow/scenes/scenes.h"
 #include "platform/engine/random.h"
 #include "platform/engine/trace.h"
-#include "platform/audio/audio_system.h"
-#include "platform/camera/camera_rig_system.h"
-#include "platform/render/render_system.h"
-#include "platform/render/screenshot.h"
 #include "platform/input/scripted_input.h"
+#include "platform/render/screenshot.h"
+#include "sandbox_scene.h"
 
 namespace app {
 namespace {
@@ -58,8 +55,6 @@ bool ShouldStop(const Options& options, engine::Engine& engine) {
   return false;
 }
 
-}  // namespace
-
 // Plays frames in real time at the target frame rate until asked to stop; when the window is in
 // the background the game's sound pauses and the loop idles instead of burning CPU.
 void RunWindowed(const Options& options, engine::Engine& engine, Backends& backends) {
@@ -80,6 +75,14 @@ void RunWindowed(const Options& options, engine::Engine& engine, Backends& backe
   }
 }
 
+void ApplyDefaultDuration(Options& options) {
+  if (options.frames || options.seconds) return;
+  if (options.demo) options.seconds = kDemoSeconds;
+  if (!options.screenshotFile.empty()) options.seconds = kDefaultScreenshotSeconds;
+}
+
+}  // namespace
+
 int Run(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   ParseResult parsed = ParseCommandLine(arguments);
@@ -92,43 +95,41 @@ int Run(int argc, char** argv) {
     std::cout << Usage();
     return 0;
   }
-  if (!options.frames && !options.seconds) {
-    if (options.demo) options.seconds = kDemoSeconds;
-    if (!options.screenshotFile.empty()) options.seconds = kDefaultScreenshotSeconds;
-  }
-
+  ApplyDefaultDuration(options);
   if (!options.traceFile.empty() && !engine::Trace::Open(options.traceFile)) {
     std::cerr << "riposte: cannot write trace file '" << options.traceFile << "'\n";
     return 2;
   }
-
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
 
   std::string backendError;
   std::unique_ptr<Backends> backends = OpenBackends(options, &backendError);
   if (!backends) {
-    std::cerr << "riposte: " << backendError << "\n"
-              << "(use --headless to run without a display)\n";
+    std::cerr << "riposte: " << backendError << "\n(use --headless to run without a display)\n";
     return 1;
   }
 
-  engine::Engine engine;
-  engine.AddSystem<engine::CameraRigSystem>();
-  engine.AddSystem<engine::RenderSystem>(*backends->renderer);
-  engine.AddSystem<engine::AudioSystem>(*backends->audio);
+  game::GameSession session({*backends->renderer, *backends->audio, *backends->haptics});
+  const std::string content = options.contentDir.empty() ? RIPOSTE_CONTENT_DIR : options.contentDir;
+  const engine::Result<> loaded = session.Load({options.dataDir, content}, !backends->window);
+  if (!loaded.ok()) {
+    std::cerr << "riposte: " << loaded.error() << "\n";
+    return game::kContentFaultExitStatus;
+  }
+  engine::Engine& engine = session.engine();
+  engine.scenes().Register("sandbox", BuildSandboxScene);
   if (backends->events) engine.input().SetSource(backends->events);
   if (!options.inputFile.empty() && !UseInputScript(options.inputFile, engine)) return 2;
 
-  RegisterScenes(engine.scenes());
-  const std::string firstScene = options.scene.empty() ? std::string(kFirstScene) : options.scene;
+  const std::string firstScene =
+      options.scene.empty() ? std::string(game::kSplashScene) : options.scene;
   if (!engine.scenes().IsRegistered(firstScene)) {
     std::cerr << "riposte: no scene named '" << firstScene << "'\n" << Usage();
     return 2;
   }
   engine.scenes().Load(firstScene);
 
-  const bool windowed = backends->window && options.screenshotFile.empty();
-  if (windowed) {
+  if (backends->window && options.screenshotFile.empty()) {
     RunWindowed(options, engine, *backends);
   } else {
     while (!ShouldStop(options, engine)) engine.Tick(kHeadlessFrameSeconds);

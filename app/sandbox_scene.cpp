@@ -9,6 +9,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace app {
 namespace {
@@ -53,6 +58,50 @@ class FollowPointer : public engine::Component {
   }
 };
 
+engine::Text& AddLabel(engine::RectTransform& parent, std::string text, float size) {
+  engine::RectTransform& rect = engine::CreateUiElement("Label", &parent.transform());
+  rect.Stretch();
+  auto& label = rect.gameObject().AddComponent<engine::Text>();
+  label.text = std::move(text);
+  label.fontSize = size;
+  label.alignment = {engine::HorizontalAlign::Center, engine::VerticalAlign::Middle};
+  label.outlineWidth = 4;
+  label.raycastTarget = false;
+  return label;
+}
+
+// A title and a button that counts its presses: text and controls over the 3D scene.
+void BuildSandboxInterface(engine::Scene& scene) {
+  engine::GameObject& root = scene.CreateObject("Interface");
+  root.AddComponent<engine::Canvas>();
+  root.AddComponent<engine::RectTransform>();
+
+  engine::RectTransform& title = engine::CreateUiElement("Title", &root.transform());
+  title.SetAnchors({0, 1}, {1, 1});
+  title.pivot = {0.5f, 1};
+  title.SetSize({0, 220});
+  title.SetAnchoredPosition({0, -80});
+  AddLabel(title, "PHYSICS SANDBOX\n<color=#FFD23F>drag to steer the sword</color>", 64);
+
+  engine::RectTransform& buttonRect = engine::CreateUiElement("PressMe", &root.transform());
+  buttonRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  buttonRect.SetSize({520, 160});
+  buttonRect.SetAnchoredPosition({0, 260});
+  auto& face = buttonRect.gameObject().AddComponent<engine::Image>();
+  face.color = {0.2f, 0.75f, 0.35f, 1};
+  face.cornerRadius = 48;
+  face.outlineWidth = 6;
+  face.outlineColor = {0.08f, 0.3f, 0.12f, 1};
+  face.shadowColor = {0, 0, 0, 0.35f};
+  auto& button = buttonRect.gameObject().AddComponent<engine::Button>();
+  engine::Text& label = AddLabel(buttonRect, "PRESS ME", 60);
+  engine::Ref<engine::Text> labelRef(label);
+  auto presses = std::make_shared<int>(0);
+  button.onClick.Add([labelRef, presses] {
+    if (labelRef) labelRef->text = "PRESSED " + std::to_string(++*presses);
+  });
+}
+
 }  // namespace
 
 void BuildSandboxScene(engine::Scene& scene) {
@@ -76,6 +125,8 @@ void BuildSandboxScene(engine::Scene& scene) {
   engine::GameObject& sun = scene.CreateObject("Sun");
   sun.transform().SetEulerAngles({50, -30, 0});
   sun.AddComponent<engine::Light>();
+
+  BuildSandboxInterface(scene);
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "core/singleton.h"
 #include "data/enums.h"
 #include "data/records.h"
@@ -64,6 +66,8 @@ class GameManager : public Singleton<GameManager> {
   bool LevelStarted = false;
   bool LevelWon = false;
   int HitCombo = 0;
+  int HighestHitCombo = 0;
+  int CollectedCurrency = 0;  // earned from kills this run
 
   LevelSetupDelegate OnLevelSetup;
   TransitionStartDelegate OnTransitionStart;
@@ -89,12 +93,25 @@ class GameManager : public Singleton<GameManager> {
   void StartSection();
   void CheckLevelProgress();
 
-  // The run's outcome.
+  // Power-up rooms.
+  void EnterUpgrade(SelectionType type);
+  void ExitUpgrade();
+
+  // The run's outcome and its economy.
   void OnEnemyDeath(EnemyController& enemy);
+  void ExplodeCurrency(int amount, glm::vec3 position);
+  void CollectCurrency(int amount);
+  void UseCurrency(int amount);
+  void IncreaseHitCombo();
+  void ClearHitCombo() { HitCombo = 0; }
   void Win();
   void Lose();
+  void WinPvpDuel();
 
  private:
+  void HandBackControl();
+  void EndRun(bool won);
+  engine::Routine IncreaseUI(int coins);
   engine::Routine RunToNextSection();
   engine::Routine StartSpawningEnemies();
   engine::Routine RemoveEnemyFromCameraTarget(engine::Ref<engine::Transform> enemy);

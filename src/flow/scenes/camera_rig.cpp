@@ -1,0 +1,50 @@
+#include "flow/scenes/camera_rig.h"
+
+#include "platform/camera/camera_target_group.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+
+namespace game {
+namespace {
+
+// The interface camera draws layer 5 (the duel opponent's preview); the game camera the rest.
+constexpr int kPreviewLayer = 5;
+// Looking slightly down on the stage from the offset above and in front of it.
+constexpr float kCameraPitchDegrees = 12.0f;
+
+}  // namespace
+
+CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighter) {
+  engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.fieldOfView = 20;
+  camera.cullingMask = engine::kEverythingMask & ~engine::LayerBit(kPreviewLayer);
+
+  // The offset (0, 3, 11) is applied in the group's frame; turned half round, it puts the
+  // camera on the viewer's side of the stage.
+  engine::GameObject& groupObject = scene.CreateObject("TargetGroup");
+  groupObject.transform().SetEulerAngles({0, 180, 0});
+  auto& group = groupObject.AddComponent<engine::CameraTargetGroup>();
+  group.AddMember(fighter, 1.0f, 1.0f);
+
+  engine::GameObject& rig = scene.CreateObject("VirtualCamera");
+  rig.transform().SetEulerAngles({kCameraPitchDegrees, 0, 0});
+  auto& virtualCamera = rig.AddComponent<engine::VirtualCamera>();
+  virtualCamera.follow = &group;
+  virtualCamera.output = &camera;
+  virtualCamera.fieldOfView = camera.fieldOfView;
+
+  auto& controller = scene.CreateObject("CameraController").AddComponent<CameraController>();
+  controller.Camera = &camera;
+  controller.VirtualCamera = &virtualCamera;
+  controller.TargetGroup = &group;
+
+  engine::GameObject& sun = scene.CreateObject("Sun");
+  sun.transform().SetEulerAngles({50, -35, 0});
+  sun.AddComponent<engine::Light>();
+  return controller;
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+// "GameScene": one chapter or one duel. Every run (next chapter, restart, revive, duel) is a
+// fresh build of it.
+#include "combat/line_draw.h"
+#include "combat/player_controller.h"
+#include "core/game_state_mgr.h"
+#include "core/object_pooler.h"
+#include "data/db_mgr.h"
+#include "flow/game_manager.h"
+#include "flow/game_session.h"
+#include "flow/level_mgr.h"
+#include "flow/scene_loader.h"
+#include "flow/scenes/camera_rig.h"
+#include "flow/scenes/pool_templates.h"
+#include "flow/scenes/scenes.h"
+#include "progression/duel_mgr.h"
+#include "ui/interface_builder.h"
+
+namespace game {
+
+void BuildGameScene(GameSession& session, engine::Scene& scene) {
+  auto& db = scene.CreateObject("DbMgr").AddComponent<DbMgr>();
+  db.Content = &session.content();
+  db.Templates = &session.templates();
+  scene.CreateObject("LevelMgr").AddComponent<LevelMgr>().PvpArena = session.content().PvpArena;
+  scene.CreateObject("DuelMgr").AddComponent<DuelMgr>();
+
+  PlayerController& fighter = BuildFighter(scene, session.templates());
+  CameraController& camera = BuildCameraRig(scene, fighter.transform());
+
+  InterfaceParts interface = BuildInterface(scene);
+  BuildDrawArea(scene, *interface.drawAreaParent, *camera.Camera);
+
+  scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>().pools =
+      PlaceInterfacePools(session.pools(), interface.hud);
+
+  auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+  manager.CameraController = &camera;
+  manager.PlayerController = &fighter;
+  manager.SuperWeaponTemplate = &session.templates().SuperWeapon->gameObject();
+
+  scene.CreateObject("GameStateMgr").AddComponent<GameStateMgr>();
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "flow/camera_controller.h"
+#include "platform/camera/camera_target_group.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/engine/engine.h"
+#include "platform/render/camera.h"
+
+namespace game {
+namespace {
+
+class CameraControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& camera = engine::CreateGameObject("camera").AddComponent<engine::Camera>();
+    camera.fieldOfView = 25;
+    auto& group = engine::CreateGameObject("group").AddComponent<engine::CameraTargetGroup>();
+    fighter = &engine::CreateGameObject("fighter").transform();
+    group.AddMember(*fighter);
+    auto& rig = engine::CreateGameObject("rig").AddComponent<engine::VirtualCamera>();
+    rig.follow = &group;
+    rig.output = &camera;
+    controller = &engine::CreateGameObject("controller").AddComponent<CameraController>();
+    controller->Camera = &camera;
+    controller->VirtualCamera = &rig;
+    controller->TargetGroup = &group;
+  }
+
+  engine::Engine engine;
+  engine::Transform* fighter = nullptr;
+  CameraController* controller = nullptr;
+};
+
+TEST_F(CameraControllerTest, ZoomEasesByTheFrameTimesShareOfTheGap) {
+  struct Case {
+    float memberX;  // a second member this far along x from the fighter (0: none)
+    double frame;   // seconds
+    float fieldOfView;
+  };
+  // From 25 degrees: alone the target is MaxZoom 10; 50 or more apart it is MinZoom 40.
+  const Case cases[] = {
+      {0, 0.6, 25 + (10 - 25) * 0.6f},
+      {0, 1.0, 10},
+      {0, 2.0, 10},
+      {60, 0.6, 25 + (40 - 25) * 0.6f},
+      {25, 1.0, 25},  // half the zoom limit: half way between 10 and 40
+  };
+  for (const Case& c : cases) {
+    controller->Camera->fieldOfView = 25;
+    engine::Transform* other = nullptr;
+    if (c.memberX != 0) {
+      other = &engine::CreateGameObject("enemy").transform();
+      other->SetPosition({c.memberX, 0, 0});
+      controller->AddTarget(*other);
+    }
+    engine.Tick(c.frame);
+    EXPECT_NEAR(controller->Camera->fieldOfView, c.fieldOfView, 1e-3f) << c.memberX << " " << c.frame;
+    if (other) controller->RemoveTarget(*other);
+  }
+}
+
+TEST_F(CameraControllerTest, AddingAMemberTwiceKeepsOneAndRemoveAllKeepsTheFighter) {
+  engine::Transform& enemy = engine::CreateGameObject("enemy").transform();
+  controller->AddTarget(enemy);
+  controller->AddTarget(enemy);
+  EXPECT_EQ(controller->TargetGroup->memberCount(), 2);
+  engine::Transform& chest = engine::CreateGameObject("chest").transform();
+  controller->AddTarget(chest);
+  controller->RemoveAllTargets();
+  EXPECT_EQ(controller->TargetGroup->memberCount(), 1);
+  EXPECT_EQ(controller->GetTarget(0), fighter);
+  EXPECT_EQ(controller->GetTarget(1), nullptr);  // asked past the end: nothing, not a crash
+}
+
+TEST_F(CameraControllerTest, TheSpreadIsTheLargerSideOfTheMembersBox) {
+  engine::Transform& high = engine::CreateGameObject("high").transform();
+  high.SetPosition({3, 8, 40});  // depth does not count
+  controller->AddTarget(high);
+  EXPECT_FLOAT_EQ(controller->GetGreatestDistance(), 8.0f);
+}
+
+}  // namespace
+}  // namespace game
