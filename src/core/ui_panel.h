@@ -52,7 +52,7 @@ class UIPanel : public engine::Component, public IUIPanel {
   void Init(UIController& uiController) override {
     _Instance = static_cast<T*>(this);
     _UIController = &uiController;
-    _Canvas = gameObject().GetComponent<engine::Canvas>();
+    _Canvas = this->gameObject().template GetComponent<engine::Canvas>();
     Canvas = _Canvas;
   }
 
