@@ -14,8 +14,9 @@ namespace bones = engine::ragdoll_bones;
 
 // Bodies are authored small and drawn at the characters' scale; shadows are in world units.
 constexpr float kCharacterScale = 2.6728f;
-// The weapon's blade runs on from the forearm, tilted a little forward.
-constexpr glm::vec3 kWeaponGrip{150, 0, 0};
+// A held blade stands up from the fist, leaning outward and forward so that it reads clear of
+// the body.
+constexpr glm::vec3 kWeaponGrip{25, 0, -35};
 
 const Color kEyeColor{0.08f, 0.07f, 0.1f, 1};
 const Color kBootColor{0.22f, 0.2f, 0.24f, 1};

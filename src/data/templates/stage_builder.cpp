@@ -36,7 +36,8 @@ engine::GameObject& BuildWall(const StageParams& params, const ThemeLook& look, 
 }
 
 // The power-up room's chest: a box with gold bands whose "Lid" turns open about its back edge,
-// showing the glowing treasure inside. The chest's own +z faces the camera.
+// showing the glowing treasure on the base that the closed lid hides. The chest's own +z faces the
+// camera.
 void BuildChest(const ShapePart& authored, engine::Transform& stageRoot) {
   engine::Transform& chest = BuildPivot("Chest", stageRoot);
   // Into the root's frame, as the Layout pivot's turn would place it, then faced to the camera.
@@ -54,7 +55,7 @@ void BuildChest(const ShapePart& authored, engine::Transform& stageRoot) {
                   {0, baseTop - baseHeight / 2, 0}, wood),
              chest, "Base");
   BuildShape(Part(PrimitiveShape::Box, {size.x * 0.86f, 0.04f, size.z * 0.86f},
-                  {0, baseTop - 0.05f, 0}, {1, 0.85f, 0.3f, 1}, glm::vec3(0), 0.8f),
+                  {0, baseTop + 0.01f, 0}, {1, 0.85f, 0.3f, 1}, glm::vec3(0), 0.8f),
              chest, "Treasure");
   for (const float x : {-0.3f, 0.3f}) {
     BuildShape(Part(PrimitiveShape::Box, {0.1f, baseHeight + 0.02f, size.z + 0.04f},
