@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include <glm/geometric.hpp>
+#include "combat/unit_vector.h"
 
 namespace game {
-namespace {
-
-constexpr float kStillDistance = 0.00001f;
-
-}  // namespace
 
 HandBox HandBoxFor(int weaponGrowth) {
   const float g = 1.0f + static_cast<float>(weaponGrowth) / 10.0f;
@@ -23,9 +18,7 @@ HandSteering SteerHand(const HandSteering& current, glm::vec3 pointer, bool stee
     next.Dir = glm::vec3(0);
     return next;
   }
-  const glm::vec3 moved = pointer - current.StartPos;
-  const float length = glm::length(moved);
-  next.Dir = length > kStillDistance ? moved / length : glm::vec3(0);
+  next.Dir = Unit(pointer - current.StartPos);
 
   const glm::vec3 from = current.FollowerLocal;
   const HandBox box = HandBoxFor(weaponGrowth);

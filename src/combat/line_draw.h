@@ -6,6 +6,7 @@
 namespace engine {
 class Camera;
 class CanvasGroup;
+class Scene;
 class Transform;
 }  // namespace engine
 
@@ -49,5 +50,13 @@ class LineDraw : public Singleton<LineDraw> {
   void HandlePathDrawing();
   void ClearTrail();
 };
+
+// Builds the drawing area under the interface root `uiParent`: a full-screen, transparent
+// "DrawPanel" on a canvas below every other (so buttons and panels drawn over it win the
+// pointer), the tutorial hint with a finger, and the trail line in the world strip around
+// y = -7 in front of `trailCamera`, which projects the pointer for it. Everything starts hidden
+// until the level flow shows the area.
+LineDraw& BuildDrawArea(engine::Scene& scene, engine::Transform& uiParent,
+                        engine::Camera& trailCamera);
 
 }  // namespace game

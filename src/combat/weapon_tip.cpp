@@ -9,13 +9,16 @@
 namespace game {
 namespace {
 
-constexpr float kTipRadius = 0.25f;
+// Radius 0.5 on a small object: the melee enemy sets its tip's radius to 0.5 as it is dressed.
+constexpr float kTipRadius = 0.5f;
+constexpr float kTipScale = 0.2f;
 
 }  // namespace
 
 engine::GameObject& BuildWeaponTip(engine::Scene& scene, engine::Transform& owner,
                                    engine::Transform& follower, FighterGroups groups) {
   engine::GameObject& tip = scene.CreateObject("Tip", &owner);
+  tip.transform().SetLocalScale(kTipScale);
   auto& collider = tip.AddComponent<engine::SphereCollider>();
   collider.radius = kTipRadius;
   AssignTipGroup(collider, groups);

@@ -1,5 +1,3 @@
-#include "combat/fighter_builder.h"
-
 #include "combat/collision_groups.h"
 #include "combat/player_controller.h"
 #include "combat/player_movement.h"

@@ -1,5 +1,3 @@
-#include "combat/draw_area_builder.h"
-
 #include "combat/line_draw.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
