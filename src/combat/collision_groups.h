@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class SkinData;
+
+// Collision groups of one side of the fight. Everything else (floors, walls, loose weapons,
+// bombs, arrows) keeps the engine's default group. A fighter's shell (the root collider it
+// stands on) and its ragdoll overlap by design, so they ignore each other; its weapon tip
+// ignores both, so a swing never strikes its own wielder.
+struct FighterGroups {
+  std::uint32_t shell = 0;
+  std::uint32_t body = 0;
+};
+
+inline constexpr FighterGroups kPlayerGroups{1u << 1, 1u << 2};
+inline constexpr FighterGroups kEnemyGroups{1u << 3, 1u << 4};
+
+void AssignShellGroup(engine::Collider& shell, FighterGroups groups);
+void AssignTipGroup(engine::Collider& tip, FighterGroups groups);
+// Every collider of an instantiated body.
+void AssignBodyGroups(const SkinData& body, FighterGroups groups);
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "combat/enemies/enemy_controller.h"
+
+#include <glm/geometric.hpp>
+
+#include "combat/body_parts.h"
+#include "combat/player_controller.h"
+#include "combat/round_half_even.h"
+#include "combat/unit_vector.h"
+#include "core/object_pooler.h"
+#include "flow/camera_controller.h"
+#include "flow/game_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "save/save_mgr.h"
+
+namespace game {
+namespace {
+
+constexpr float kHealthPerLevel = 0.25f;
+constexpr int kSuperWeaponFactor = 3;
+constexpr float kHitShakeSeconds = 0.25f;
+constexpr float kHitShakeStrength = 1;
+constexpr float kDeathImpulse = 150;
+
+}  // namespace
+
+float EnemyController::HealthPercent() const {
+  return static_cast<float>(CurrentHealth) / static_cast<float>(MaxHealth);
+}
+
+void EnemyController::Awake() {
+  SetupPlayer();
+  SetupAttacks();
+}
+
+void EnemyController::Start() { SetupHealthbar(); }
+
+void EnemyController::Update() { UpdateEnemy(); }
+
+void EnemyController::SetupPlayer() {
+  transform().SetLocalScale(Scale);
+  Collider = gameObject().GetComponent<engine::Collider>();
+  Rb = gameObject().GetComponent<engine::Rigidbody>();
+  CustomizePlayer();
+}
+
+void EnemyController::HandleSpawn(glm::vec3 pos, SpawnArea /*area*/) {
+  transform().SetPosition(glm::vec3(pos.x, pos.y, kSpawnDepth));
+}
+
+void EnemyController::AddToCamera() {
+  if (CameraController* camera = GameManager::Instance().CameraController.get()) {
+    camera->AddTarget(transform());
+  }
+  AddedToCamera = true;
+}
+
+void EnemyController::SetupHealthbar() {
+  // A duel opponent's numbers come from the duel rules instead.
+  if (!GameManager::PvpMode) {
+    const float scale = 1 + kHealthPerLevel * static_cast<float>(SaveMgr::SaveData->CurrentLevel);
+    MaxHealth = RoundHalfEven(scale * static_cast<float>(MaxHealth));
+  }
+  CurrentHealth = MaxHealth;
+}
+
+void EnemyController::TakeDamage(int amount) {
+  if (IsDead) return;
+  if (GameManager::SuperWeapon) amount *= kSuperWeaponFactor;
+  GameManager& manager = GameManager::Instance();
+  if (CameraController* camera = manager.CameraController.get()) {
+    camera->Shake(kHitShakeSeconds, kHitShakeStrength);
+  }
+  ObjectPooler::Instance().SpawnFromPool("DamageText", glm::vec3(0), glm::quat(1, 0, 0, 0));
+  CurrentHealth -= amount;
+  StartRoutine(DamageFlash(Renderer));
+  if (CurrentHealth < 1) Death();
+}
+
+void EnemyController::Death() {
+  IsDead = true;
+  if (Collider) Collider->SetEnabled(false);
+  if (Rb) {
+    Rb->RemoveAllConstraints();
+    glm::vec3 away(0);
+    if (PlayerController* player = GameManager::Instance().PlayerController.get()) {
+      away = Unit(transform().position() - player->transform().position());
+    }
+    Rb->AddForce(kDeathImpulse * away, engine::ForceMode::Impulse);
+  }
+  OnDeath.Raise();
+  GameManager::Instance().OnEnemyDeath(*this);
+}
+
+void EnemyController::UpdateEnemy() {
+  GameManager& manager = GameManager::Instance();
+  if (IsDead || manager.InTransition) return;
+  PlayerController* player = manager.PlayerController.get();
+  if (!player) return;
+  DistFromPlayer = glm::distance(transform().position(), player->transform().position());
+  if (DistFromPlayer <= kCameraJoinDistance && !AddedToCamera) AddToCamera();
+}
+
+}  // namespace game

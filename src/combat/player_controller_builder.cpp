@@ -1,0 +1,62 @@
+#include "combat/collision_groups.h"
+#include "combat/player_controller.h"
+#include "combat/player_movement.h"
+#include "combat/weapon_tip.h"
+#include "data/templates/template_library.h"
+#include "platform/engine/scene.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/blob_shadow.h"
+
+namespace game {
+namespace {
+
+constexpr float kFighterMass = 10;
+constexpr float kShellRadius = 0.35f;
+constexpr float kShellHeight = 1.9f;  // feet to the top of the head
+// The finger's box is measured from here: the hand's reach in front of the chest.
+constexpr glm::vec3 kHandPivot{0, 1.0f, 0.55f};
+constexpr glm::vec3 kHandStart{-0.1f, 0.7f, 0};
+constexpr float kPlayerWalkSpeed = 8;
+constexpr float kShadowRadius = 0.6f;
+
+}  // namespace
+
+PlayerController& BuildFighter(engine::Scene& scene, const TemplateLibrary& templates,
+                               SkinType skin) {
+  engine::GameObject& root = scene.CreateObject("Player");
+  root.SetTag("Player");
+  auto& body = root.AddComponent<engine::Rigidbody>();
+  body.mass = kFighterMass;
+  body.freezeRotation = glm::bvec3(true);
+  body.freezePosition = glm::bvec3(false, false, true);
+  auto& shell = root.AddComponent<engine::CapsuleCollider>();
+  shell.radius = kShellRadius;
+  shell.height = kShellHeight;
+  shell.center = glm::vec3(0, kShellHeight / 2, 0);
+  AssignShellGroup(shell, kPlayerGroups);
+  auto& joint = root.AddComponent<engine::FixedJoint>();
+  root.AddComponent<engine::BlobShadow>(kShadowRadius);
+
+  engine::GameObject& mesh = scene.CreateObject("Mesh", &root.transform());
+  engine::GameObject& pivot = scene.CreateObject("HandPivot", &root.transform());
+  pivot.transform().SetLocalPosition(kHandPivot);
+  engine::GameObject& follower = scene.CreateObject("Follower", &pivot.transform());
+  follower.transform().SetLocalPosition(kHandStart);
+  engine::GameObject& tip =
+      BuildWeaponTip(scene, root.transform(), follower.transform(), kPlayerGroups);
+
+  auto& movement = root.AddComponent<PlayerMovement>();
+  movement.Speed = kPlayerWalkSpeed;
+  auto& controller = root.AddComponent<PlayerController>();
+  controller.SkinData = templates.FindSkin(skin);
+  controller.Mesh = mesh.transform();
+  controller.FixedJoint = joint;
+  controller.Tip = tip.transform();
+  controller.Follower = follower.transform();
+  controller.PlayerMovement = movement;
+  return controller;
+}
+
+}  // namespace game
