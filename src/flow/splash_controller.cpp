@@ -7,6 +7,10 @@
 
 namespace game {
 
+float SplashController::ShownFraction(float loadProgress) {
+  return std::clamp(loadProgress / kLoadedProgress, 0.0f, 1.0f);
+}
+
 std::string SplashController::PercentText(float fraction) {
   std::ostringstream text;
   text.precision(7);
@@ -23,7 +27,7 @@ engine::Routine SplashController::LoadGameScene() {
   const std::shared_ptr<engine::AsyncOperation> load =
       engine::Engine::Current().scenes().LoadAsync(kGameScene);
   while (!load->isDone()) {
-    ShowProgress(std::clamp(load->progress() / kLoadedProgress, 0.0f, 1.0f));
+    ShowProgress(ShownFraction(load->progress()));
     co_await engine::NextFrame();
   }
 }

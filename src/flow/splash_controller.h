@@ -23,6 +23,8 @@ class SplashController : public engine::Component {
   engine::Ref<engine::Text> ProgressText;
   engine::Ref<engine::Image> ProgressFill;
 
+  // How full the bar is for a load's progress: full once the scene is loaded.
+  [[nodiscard]] static float ShownFraction(float loadProgress);
   // "33.3333%", "100%": up to seven significant digits, no trailing zeros.
   [[nodiscard]] static std::string PercentText(float fraction);
 
