@@ -1,8 +1,78 @@
 #include "ui/ui_panel_menu.h"
 
-namespace game {
+#include "data/config.h"
+#include "flow/game_manager.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/ui_tweens.h"
+#include "save/save_mgr.h"
+#include "ui/ui_panel_customize.h"
+#include "ui/ui_panel_duels.h"
+#include "ui/ui_panel_missions.h"
 
-void UIPanelMenu::HideButtons() {}
-void UIPanelMenu::ShowButtons() {}
+namespace game {
+namespace {
+
+void SetActive(const engine::Ref<engine::Button>& button, bool active) {
+  if (button) button->gameObject().SetActive(active);
+}
+
+}  // namespace
+
+void UIPanelMenu::Init(UIController& uiController) {
+  UIPanel::Init(uiController);
+  if (WeaponsButton) WeaponsButton->onClick.Add([] { UIPanelCustomize::Open(); });
+  if (DuelsButton) DuelsButton->onClick.Add([] { UIPanelDuels::Open(); });
+  if (MissionsButton) MissionsButton->onClick.Add([this] { OpenMissions(); });
+  if (GameManager::SuperWeapon) SetActive(SuperWeaponButton, false);
+}
+
+void UIPanelMenu::OnOpen() {
+  if (CountdownText) CountdownText->gameObject().SetActive(false);
+  if (VsPanel) VsPanel->SetActive(false);
+  ShowButtonsForProgress();
+  if (CanvasGroup && CanvasGroup->alpha <= 0) CanvasGroup->alpha = 1;
+  PulseStartText();
+}
+
+void UIPanelMenu::OnClose() {
+  if (CanvasGroup) engine::TweenFade(*CanvasGroup, 0, kFadeOutSeconds);
+}
+
+void UIPanelMenu::ShowButtons() {
+  if (StartText) StartText->gameObject().SetActive(false);
+  if (UpgradePanel) UpgradePanel->SetActive(false);
+  if (CanvasGroup) CanvasGroup->alpha = 1;
+  if (_Canvas) _Canvas->SetEnabled(true);
+}
+
+void UIPanelMenu::HideButtons() {
+  if (CanvasGroup) CanvasGroup->alpha = 0;
+  if (_Canvas) _Canvas->SetEnabled(false);
+}
+
+void UIPanelMenu::OpenMissions() {
+  UIPanelMissions::Open();
+}
+
+// A new player meets the other screens one at a time, as the chapters are won.
+void UIPanelMenu::ShowButtonsForProgress() {
+  if (!SaveMgr::SaveData) return;
+  const SaveData& saved = *SaveMgr::SaveData;
+  if (saved.CurrentLevel <= 0 && saved.Attempts <= 0) {
+    SetActive(WeaponsButton, false);
+    SetActive(MissionsButton, false);
+  }
+  if (saved.CurrentLevel <= 1 && saved.Attempts <= 0) SetActive(SuperWeaponButton, false);
+  const int duelLevel = ConfigManager::Configs.duelPanelLevel;
+  SetActive(DuelsButton, saved.CurrentLevel >= duelLevel || saved.BestChapter >= duelLevel);
+}
+
+// Reopening starts the pulse afresh rather than stacking a second one on the first.
+void UIPanelMenu::PulseStartText() {
+  if (!StartText) return;
+  pulse_.Kill();
+  StartText->transform().SetLocalScale({1, 1, 1});
+  pulse_ = engine::TweenScale(StartText->transform(), kPulseScale, kPulseSeconds).SetLoopsYoyo();
+}
 
 }  // namespace game

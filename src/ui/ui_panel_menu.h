@@ -1,14 +1,50 @@
 #pragma once
 
 #include "core/ui_panel.h"
+#include "platform/tween/tween_handle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
+// The title overlay of the menu: the pulsing start prompt, the buttons to the other screens and
+// the upgrade panel. Between sections it comes back with the buttons only.
 class UIPanelMenu : public UIPanel<UIPanelMenu> {
  public:
-  // The main menu's buttons, hidden while a section is fought.
-  void HideButtons();
+  static constexpr float kPulseScale = 1.05f;
+  static constexpr float kPulseSeconds = 0.75f;
+  static constexpr float kFadeOutSeconds = 0.15f;
+
+  engine::Ref<engine::CanvasGroup> CanvasGroup;
+  engine::Ref<engine::Button> WeaponsButton;
+  engine::Ref<engine::Button> DuelsButton;
+  engine::Ref<engine::Button> MissionsButton;
+  engine::Ref<engine::Button> SuperWeaponButton;
+  engine::Ref<engine::GameObject> UpgradePanel;
+  engine::Ref<engine::Text> StartText;
+  engine::Ref<engine::Text> CountdownText;
+  engine::Ref<engine::GameObject> VsPanel;
+  engine::Ref<engine::Text> PlayerNameText;
+  engine::Ref<engine::Text> EnemyNameText;
+  engine::Ref<engine::GameObject> TutorialPanel;
+
+  void Init(UIController& uiController) override;
+
+  // Called by the level flow between sections, and when a section starts.
   void ShowButtons();
+  void HideButtons();
+  void OpenMissions();
+
+ protected:
+  void OnOpen() override;
+  void OnClose() override;
+
+ private:
+  void ShowButtonsForProgress();
+  void PulseStartText();
+
+  engine::TweenHandle pulse_;
 };
 
 }  // namespace game

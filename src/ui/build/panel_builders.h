@@ -1,0 +1,46 @@
+#pragma once
+
+// The builders of the individual screens, each under the interface root on its own canvas.
+// Sort orders stack them: the HUD low, the menu and top bar above it, the end screens and
+// the menus' popups above those, settings on top.
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class LevelTrackerUI;
+
+namespace ui {
+struct Place;
+}
+
+namespace sort_order {
+inline constexpr int kDrawingArea = -10;
+inline constexpr int kGame = 10;
+inline constexpr int kMenu = 20;
+inline constexpr int kTop = 30;
+inline constexpr int kOutcome = 40;
+inline constexpr int kMetaScreen = 50;
+inline constexpr int kOffer = 60;
+inline constexpr int kSettings = 70;
+}  // namespace sort_order
+
+void BuildMenuPanel(engine::Transform& root);
+void BuildTopPanel(engine::Transform& root, int markerCount);
+void BuildGamePanel(engine::Transform& root);
+void BuildWinPanel(engine::Transform& root);
+void BuildLosePanel(engine::Transform& root, int markerCount);
+void BuildSettingsPanel(engine::Transform& root);
+void BuildMissionsPanel(engine::Transform& root);
+void BuildDuelsPanel(engine::Transform& root);
+void BuildPvPPopupPanel(engine::Transform& root);
+void BuildCustomizePanel(engine::Transform& root);
+void BuildWeaponUnlockPanel(engine::Transform& root);
+
+// The marker strip with its chapter title; `markerCount` markers, all inactive.
+LevelTrackerUI& BuildLevelTracker(engine::Transform& parent, int markerCount,
+                                  const ui::Place& place);
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "flow/level_tracker_ui.h"
+#include "ui/build/panel_builders.h"
+#include "ui/ui_kit.h"
+#include "ui/ui_panel_top.h"
+
+namespace game {
+namespace {
+
+using engine::SpriteShape;
+using ui::palette::kInk;
+
+// The lined "menu" glyph of the settings button, from three rounded bars.
+void AddMenuGlyph(engine::Transform& button) {
+  for (int bar = -1; bar <= 1; ++bar) {
+    engine::Image& line = ui::Icon("Bar", button, SpriteShape::kNone, {56, 11},
+                                   {{0.5f, 0.5f}, {0, bar * 19.0f}}, engine::colors::kWhite);
+    line.cornerRadius = 5.5f;
+  }
+}
+
+engine::Text& AddCurrencyCounter(engine::Transform& screen) {
+  engine::Image& pill = ui::Card("Currency", screen, {300, 96}, {{1, 1}, {-36, -44}},
+                                 engine::WithAlpha(kInk, 0.78f), 48);
+  pill.raycastTarget = false;
+  ui::Icon("Coin", pill.transform(), SpriteShape::kCoin, {104, 104}, {{0, 0.5f}, {-26, 0}},
+           ui::palette::kYellow);
+  return ui::Label("CurrencyText", pill.transform(), "0", {200, 90}, {{1, 0.5f}, {-28, 0}},
+                   {.fontSize = 60, .align = engine::HorizontalAlign::Right});
+}
+
+void AddTargetsRemaining(UIPanelTop& panel, engine::Transform& group) {
+  engine::Image& plate = ui::Card("TargetsRemaining", group, {210, 110}, {{0.5f, 1}, {0, -200}},
+                                  engine::WithAlpha(kInk, 0.78f), 55);
+  plate.raycastTarget = false;
+  ui::Icon("Target", plate.transform(), SpriteShape::kRing, {70, 70}, {{0, 0.5f}, {22, 0}},
+           ui::palette::kRed);
+  ui::Icon("Bullseye", plate.transform(), SpriteShape::kCircle, {26, 26}, {{0, 0.5f}, {44, 0}},
+           ui::palette::kRed);
+  panel.TargetsRemainingText = &ui::Label("TargetsRemainingText", plate.transform(), "0",
+                                          {100, 100}, {{1, 0.5f}, {-18, 0}}, {.fontSize = 66});
+  engine::Image& check = ui::Icon("TargetsCheck", plate.transform(), SpriteShape::kCheck, {78, 78},
+                                  {{1, 0.5f}, {-26, 0}}, ui::palette::kGreen);
+  panel.TargetsCheck = &check.gameObject();
+  panel.TargetsRemaining = &plate.gameObject();
+}
+
+}  // namespace
+
+void BuildTopPanel(engine::Transform& root, int markerCount) {
+  engine::Canvas& canvas = ui::ScreenCanvas("UIPanelTop", root, sort_order::kTop);
+  engine::Transform& screen = canvas.transform();
+  auto& panel = canvas.gameObject().AddComponent<UIPanelTop>();
+  panel.CurrencyText = &AddCurrencyCounter(screen);
+
+  engine::RectTransform& group = ui::StretchedElement("GroupContent", screen);
+  panel.GroupContent = &group.gameObject().AddComponent<engine::CanvasGroup>();
+  engine::Button& settings =
+      ui::RoundButton("SettingsButton", group.transform(), SpriteShape::kNone, 112,
+                      {{0, 1}, {36, -36}}, ui::palette::kBlue);
+  AddMenuGlyph(settings.transform());
+  panel.SettingsButton = &settings;
+  panel.LevelTrackerUI = &BuildLevelTracker(group.transform(), markerCount, {{0.5f, 1}, {0, -60}});
+  panel.BestText = &ui::Label("BestText", group.transform(), "", {940, 150}, {{0.5f, 1}, {0, -210}},
+                              {.fontSize = 50, .color = ui::palette::kYellow});
+  AddTargetsRemaining(panel, group.transform());
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "data/content/game_content.h"
+#include "data/db_mgr.h"
+#include "flow/game_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+#include "save/save_mgr.h"
+#include "ui/interface_builder.h"
+
+namespace game {
+
+// A pointer that a test places by hand.
+class PlacedPointer : public engine::InputSource {
+ public:
+  void Sample(std::int64_t, engine::InputFrame& frame) override { frame = next; }
+  engine::InputFrame next;
+};
+
+// A chapter of `sections` fights, with power-up rooms at the given indices.
+inline LevelData Chapter(int sections, std::initializer_list<int> powerUpRooms = {}) {
+  LevelData chapter;
+  chapter.Sections.resize(sections, Section{StageType::Dungeon_Cell, {}});
+  for (int room : powerUpRooms) chapter.Sections[room].Stage = StageType::PowerUp;
+  return chapter;
+}
+
+// The game scene's interface on a 540x960 window (half the reference layout), over a scene
+// holding a GameManager whose fields the tests set, a DbMgr with a chapter of 6 and one of 9
+// sections, and a new saved record.
+class InterfaceFixture : public testing::Test {
+ protected:
+  static constexpr glm::vec2 kScreen{540, 960};
+
+  InterfaceFixture()
+      : ui(engine.AddSystem<engine::UiSystem>()), pointer(std::make_shared<PlacedPointer>()) {
+    engine.AddSystem<engine::TweenSystem>();
+    ui.SetScreenSize(kScreen);
+    engine.input().SetSource(pointer);
+    content.Tables.LevelDb.Data = {Chapter(6, {2}), Chapter(9)};
+    SaveMgr::SaveData = SaveData{};
+    GameManager::PvpMode = false;
+    Build();
+  }
+  ~InterfaceFixture() override {
+    SaveMgr::SaveData.reset();
+    GameManager::PvpMode = false;
+  }
+
+  // Builds the scene as a scene load would: one batch, so that every create hook runs after
+  // the whole scene exists.
+  void Build() {
+    engine.scenes().Register("GameScene", [this](engine::Scene& scene) {
+      manager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
+      scene.CreateObject("DbMgr").AddComponent<DbMgr>().Content = &content;
+      root = &BuildInterface(scene).root;
+    });
+    engine.scenes().Load("GameScene");
+  }
+
+  void Frame() { engine.Tick(1.0 / 60.0); }
+  void Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) Frame();
+  }
+  // Whole frames of 1/60 s, at least `seconds` of them.
+  void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds * 60 - 1e-6))); }
+
+  // A window pixel of a reference-layout point measured from the screen's centre.
+  static glm::vec2 Pixel(glm::vec2 reference) { return kScreen * 0.5f + reference * 0.5f; }
+  // The centre of an element, in window pixels.
+  static glm::vec2 CentreOf(const engine::Component& element) {
+    const engine::UiRect bounds =
+        element.gameObject().GetComponent<engine::RectTransform>()->ScreenBounds();
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+  }
+  void PointAt(glm::vec2 pixel) {
+    pointer->next.pointerPosition = pixel;
+    Frame();
+  }
+
+  engine::Engine engine;
+  engine::UiSystem& ui;
+  std::shared_ptr<PlacedPointer> pointer;
+  GameContent content;
+  GameManager* manager = nullptr;
+  engine::GameObject* root = nullptr;
+};
+
+}  // namespace game
