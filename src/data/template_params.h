@@ -32,6 +32,7 @@ struct ShapePart {
   glm::vec3 Offset{0, 0, 0};    // centre
   glm::vec3 Rotation{0, 0, 0};  // Euler degrees
   game::Color Color{1, 1, 1, 1};
+  float Glow = 0;  // in [0, 1]: light the part gives off in its own colour (flames, lanterns)
 };
 
 struct WeaponParams {

@@ -57,7 +57,7 @@ HatParams ReadHat(const JsonCursor& hat) {
 }  // namespace
 
 ShapePart ReadShapePart(const JsonCursor& part) {
-  part.ExpectFields({"Shape", "Size", "Offset", "Rotation", "Color"});
+  part.ExpectFields({"Shape", "Size", "Offset", "Rotation", "Color", "Glow"});
   ShapePart shape;
   shape.Shape = part.Get<PrimitiveShape>("Shape");
   shape.Size = part.Get<glm::vec3>("Size");
@@ -67,6 +67,10 @@ ShapePart ReadShapePart(const JsonCursor& part) {
   shape.Offset = part.GetOr<glm::vec3>("Offset", shape.Offset);
   shape.Rotation = part.GetOr<glm::vec3>("Rotation", shape.Rotation);
   shape.Color = part.GetOr<Color>("Color", shape.Color);
+  shape.Glow = part.GetOr<float>("Glow", shape.Glow);
+  if (!part.failed() && !(shape.Glow >= 0 && shape.Glow <= 1)) {
+    part.Field("Glow").Fail("must lie in [0, 1]");
+  }
   return shape;
 }
 

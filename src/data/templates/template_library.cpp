@@ -15,10 +15,18 @@ Data* FindByType(const std::vector<engine::Ref<Data>>& templates, Type type) {
 
 }  // namespace
 
-StageData* TemplateLibrary::FindStage(StageType type) const { return FindByType(Stages, type); }
-WeaponData* TemplateLibrary::FindWeapon(WeaponType type) const { return FindByType(Weapons, type); }
-SkinData* TemplateLibrary::FindSkin(SkinType type) const { return FindByType(Skins, type); }
-HatData* TemplateLibrary::FindHat(HatTypes type) const { return FindByType(Hats, type); }
+StageData* TemplateLibrary::FindStage(StageType type) const {
+  return FindByType(Stages, type);
+}
+WeaponData* TemplateLibrary::FindWeapon(WeaponType type) const {
+  return FindByType(Weapons, type);
+}
+SkinData* TemplateLibrary::FindSkin(SkinType type) const {
+  return FindByType(Skins, type);
+}
+HatData* TemplateLibrary::FindHat(HatTypes type) const {
+  return FindByType(Hats, type);
+}
 
 engine::GameObject* TemplateLibrary::FindEnemy(const std::string& name) const {
   auto found = Enemies.find(name);

@@ -1,0 +1,49 @@
+#include "data/enum_names.h"
+#include "data/templates/shape_parts.h"
+#include "data/templates/template_builders.h"
+
+namespace game {
+namespace {
+
+// Hats are authored around the head's centre; a head's centre sits about this far above the
+// neck, where the head bone they are worn under has its origin.
+constexpr float kHeadCentreAboveNeck = 0.1f;
+
+void BuildModel(const std::vector<ShapePart>& parts, engine::Transform& root) {
+  for (const ShapePart& part : parts) BuildShape(part, root, "Model");
+}
+
+}  // namespace
+
+WeaponData& BuildWeapon(const WeaponParams& params, engine::Scene& scene) {
+  engine::GameObject& root = scene.CreateObject(std::string(EnumName(params.Type)));
+  WeaponData& weapon = root.AddComponent<WeaponData>();
+  weapon.Type = params.Type;
+  weapon.Rare = params.Rare;
+  BuildModel(params.Parts, root.transform());
+  weapon.Tip = BuildPivot("Tip", root.transform(), {0, params.Reach, 0});
+
+  // Held weapons move with the hand; a dropped one is switched to a falling body.
+  auto& body = root.AddComponent<engine::Rigidbody>();
+  body.mass = params.Mass;
+  body.isKinematic = true;
+  body.useGravity = false;
+  weapon.Rb = body;
+  const PartsBox box = BoxAround(params.Parts);
+  auto& collider = root.AddComponent<engine::BoxCollider>();
+  collider.center = (box.min + box.max) / 2.0f;
+  collider.size = glm::max(box.max - box.min, glm::vec3(0.02f));
+  weapon.Collider = collider;
+  return weapon;
+}
+
+HatData& BuildHat(const HatParams& params, engine::Scene& scene) {
+  engine::GameObject& root = scene.CreateObject(std::string(EnumName(params.Type)));
+  root.transform().SetLocalPosition({0, kHeadCentreAboveNeck, 0});
+  HatData& hat = root.AddComponent<HatData>();
+  hat.Type = params.Type;
+  BuildModel(params.Parts, root.transform());
+  return hat;
+}
+
+}  // namespace game

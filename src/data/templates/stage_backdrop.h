@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/template_params.h"
+#include "platform/engine/transform.h"
+
+namespace game {
+
+// The theme's scenery around a stage's authored props, in play coordinates under `layout`: what
+// closes the view behind the fighters (a wall, a palisade, stands, trees) and a runner along
+// the fighters' line. A couple of dozen primitives at most, none with a collider.
+void BuildStageBackdrop(const StageParams& params, const ThemeLook& look,
+                        engine::Transform& layout);
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "data/templates/theme_sky.h"
+
+#include "data/enum_names.h"
+#include "platform/render/render_system.h"
+
+namespace game {
+
+void ApplySky(const ThemeLook& look, engine::RenderSettings& settings) {
+  const glm::vec3 horizon(look.SkyBottom);
+  settings.sky.zenith = glm::vec3(look.SkyTop);
+  settings.sky.horizon = horizon;
+  settings.sky.ground = horizon * 0.55f;
+  settings.fogFollowsSky = false;
+  settings.lighting.fogColor = horizon;
+}
+
+bool ApplySky(const GameContent& content, std::string_view skyMaterial) {
+  const std::optional<StageTheme> theme = ParseEnum<StageTheme>(skyMaterial);
+  const ThemeLook* look = theme ? content.FindTheme(*theme) : nullptr;
+  engine::RenderSystem* renderer = engine::RenderSystem::Find();
+  if (!look || !renderer) return false;
+  ApplySky(*look, renderer->settings());
+  return true;
+}
+
+}  // namespace game
