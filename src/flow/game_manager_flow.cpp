@@ -12,7 +12,9 @@
 #include "flow/game_manager.h"
 #include "flow/game_manager_trace.h"
 #include "flow/level_mgr.h"
+#include "data/templates/theme_sky.h"
 #include "flow/stage_placement.h"
+#include "platform/tween/transform_tweens.h"
 #include "progression/duel_mgr.h"
 #include "save/save_mgr.h"
 #include "ui/ui_panel_game.h"
@@ -49,7 +51,7 @@ void GameManager::SetupLevel() {
     Saved().CurrentSection = 0;
     SaveMgr::Save();
   }
-  if (!CurrentLevel.SkyMaterial.empty()) ApplyChapterSky(CurrentLevel.SkyMaterial);
+  if (!CurrentLevel.SkyMaterial.empty()) ApplySky(*DbMgr::Instance().Content, CurrentLevel.SkyMaterial);
   if (PvpMode) CurrentSection = 0;
 
   SpawnStage(true);

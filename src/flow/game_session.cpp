@@ -1,5 +1,6 @@
 #include "flow/game_session.h"
 
+#include "combat/enemies/enemy_templates.h"
 #include "data/content/content_loader.h"
 #include "data/sdk_settings.h"
 #include "flow/scenes/pool_templates.h"
@@ -45,6 +46,7 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
                        : engine::MakeDesktopServices(*storage_, headless);
   InstallSystems();
   templates_ = TemplateLibrary::Build(*content_, engine_.templates());
+  BuildEnemyTemplates(*content_, templates_, engine_.templates());
   pools_ = BuildPools(engine_.templates());
   RegisterScenes(*this);
   return {};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include <glm/vec3.hpp>
 
 #include "platform/render/bounds.h"
@@ -18,8 +16,5 @@ inline constexpr float kStageRiseSeconds = 0.5f;
 
 // The world box of the stage's floor mesh, of a placed stage or of a template.
 [[nodiscard]] engine::Bounds MeshBounds(const StageData& stage);
-
-// Gives the scene the sky of the theme a chapter names.
-void ApplyChapterSky(std::string_view theme);
 
 }  // namespace game

@@ -13,7 +13,9 @@
 #include "flow/scenes/pool_templates.h"
 #include "flow/scenes/scenes.h"
 #include "progression/duel_mgr.h"
+#include "platform/render/camera.h"
 #include "ui/interface_builder.h"
+#include "ui/ui_panel_game.h"
 
 namespace game {
 
@@ -24,16 +26,19 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   scene.CreateObject("LevelMgr").AddComponent<LevelMgr>().PvpArena = session.content().PvpArena;
   scene.CreateObject("DuelMgr").AddComponent<DuelMgr>();
 
-  PlayerController& fighter = BuildFighter(scene, session.templates());
+  PlayerController& fighter =
+      BuildFighter(scene, session.templates(), session.content().PlayerSkin);
   CameraController& camera = BuildCameraRig(scene, fighter.transform());
 
-  InterfaceParts interface = BuildInterface(scene);
-  BuildDrawArea(scene, *interface.drawAreaParent, *camera.Camera);
-
-  scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>().pools =
-      PlaceInterfacePools(session.pools(), interface.hud);
-
+  // The panels look the manager up as they initialise, so it exists before they wake.
   auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+  Interface interface = BuildInterface(scene);
+  BuildDrawArea(scene, interface.drawingAreaParent, *camera.Camera);
+
+  auto* hud = interface.root.GetComponentInChildren<UIPanelGame>(true);
+  scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>().pools =
+      PlaceInterfacePools(session.pools(), hud ? &hud->transform() : nullptr);
+
   manager.CameraController = &camera;
   manager.PlayerController = &fighter;
   manager.SuperWeaponTemplate = &session.templates().SuperWeapon->gameObject();

@@ -2,7 +2,7 @@
 #include "flow/game_init.h"
 #include "flow/game_session.h"
 #include "flow/scenes/scenes.h"
-#include "flow/splash_controller.h"
+#include "ui/splash_interface_builder.h"
 #include "platform/render/camera.h"
 
 namespace game {
