@@ -104,8 +104,9 @@ engine::Button& PushButton(std::string name, engine::Transform& parent, std::str
   engine::Image& face = Card(std::move(name), parent, size, place, color, radius);
   AddHighlight(face.transform(), size, radius);
   if (!text.empty()) {
-    Label("Label", face.transform(), text, size - glm::vec2(2 * radius, 0), {},
-          {.fontSize = fontSize});
+    engine::Text& label = Label("Label", face.transform(), text, size - glm::vec2(0.6f * radius, 0),
+                                {}, {.fontSize = fontSize});
+    label.wrap = false;
   }
   return face.gameObject().AddComponent<engine::Button>();
 }

@@ -30,6 +30,7 @@ struct UpgradeLook {
   std::string_view label;
   SpriteShape icon;
   engine::Color color;
+  engine::Color iconColor = engine::colors::kWhite;
 };
 
 // The face of an upgrade track; what it costs and does is filled in by its own behaviour.
@@ -38,7 +39,7 @@ void AddUpgradeShell(engine::Transform& row, const UpgradeLook& look, float x) {
                                           {{0.5f, 0.5f}, {x, 0}}, look.color);
   button.gameObject().GetComponent<engine::Image>()->cornerRadius = 56;
   engine::Transform& face = button.transform();
-  ui::Icon("Icon", face, look.icon, {120, 120}, {{0.5f, 1}, {0, -40}}, engine::colors::kWhite);
+  ui::Icon("Icon", face, look.icon, {120, 120}, {{0.5f, 1}, {0, -40}}, look.iconColor);
   ui::Label("ValueText", face, look.label, {280, 64}, {{0.5f, 0.5f}, {0, -30}}, {.fontSize = 46});
   engine::Image& price = ui::Card("Price", face, {236, 72}, {{0.5f, 0}, {0, 22}},
                                   engine::WithAlpha(palette::kInk, 0.55f), 36);
@@ -57,7 +58,8 @@ engine::GameObject& AddUpgradePanel(engine::Transform& screen) {
                   -330);
   AddUpgradeShell(row.transform(),
                   {"HealthUpgrade", "HEALTH", SpriteShape::kHeart, palette::kGreen}, 0);
-  AddUpgradeShell(row.transform(), {"MoneyUpgrade", "MONEY", SpriteShape::kCoin, palette::kYellow},
+  AddUpgradeShell(row.transform(),
+                  {"MoneyUpgrade", "MONEY", SpriteShape::kCoin, palette::kBlue, palette::kYellow},
                   330);
   return row.gameObject();
 }

@@ -88,9 +88,9 @@ void BuildLosePanel(engine::Transform& root, int markerCount) {
       &ui::Label("ChapterText", body, "", {860, 100}, {{0.5f, 1}, {0, -110}}, {.fontSize = 76});
   panel.LevelTrackerUI = &BuildLevelTracker(body, markerCount, {{0.5f, 1}, {0, -230}});
   engine::Image& medal = ui::Icon("BestMedal", body, SpriteShape::kStar, {110, 110},
-                                  {{0.5f, 0.5f}, {-330, 40}}, palette::kYellow);
+                                  {{0.5f, 0.5f}, {-370, 40}}, palette::kYellow);
   panel.BestMedal = &medal.gameObject();
-  panel.BestText = &ui::Label("BestText", body, "", {700, 90}, {{0.5f, 0.5f}, {50, 40}},
+  panel.BestText = &ui::Label("BestText", body, "", {760, 90}, {{0.5f, 0.5f}, {50, 40}},
                               {.fontSize = 54, .color = palette::kYellow});
   engine::RectTransform& powerUps =
       ui::Element("CurrentPowerUpPanel", body, {860, 120}, {{0.5f, 0.5f}, {0, -110}});

@@ -19,17 +19,17 @@ void AddMenuGlyph(engine::Transform& button) {
 }
 
 engine::Text& AddCurrencyCounter(engine::Transform& screen) {
-  engine::Image& pill = ui::Card("Currency", screen, {300, 96}, {{1, 1}, {-36, -44}},
+  engine::Image& pill = ui::Card("Currency", screen, {260, 96}, {{1, 1}, {-24, -44}},
                                  engine::WithAlpha(kInk, 0.78f), 48);
   pill.raycastTarget = false;
   ui::Icon("Coin", pill.transform(), SpriteShape::kCoin, {104, 104}, {{0, 0.5f}, {-26, 0}},
            ui::palette::kYellow);
-  return ui::Label("CurrencyText", pill.transform(), "0", {200, 90}, {{1, 0.5f}, {-28, 0}},
+  return ui::Label("CurrencyText", pill.transform(), "0", {180, 90}, {{1, 0.5f}, {-24, 0}},
                    {.fontSize = 60, .align = engine::HorizontalAlign::Right});
 }
 
 void AddTargetsRemaining(UIPanelTop& panel, engine::Transform& group) {
-  engine::Image& plate = ui::Card("TargetsRemaining", group, {210, 110}, {{0.5f, 1}, {0, -200}},
+  engine::Image& plate = ui::Card("TargetsRemaining", group, {210, 110}, {{0.5f, 1}, {0, -270}},
                                   engine::WithAlpha(kInk, 0.78f), 55);
   plate.raycastTarget = false;
   ui::Icon("Target", plate.transform(), SpriteShape::kRing, {70, 70}, {{0, 0.5f}, {22, 0}},
