@@ -40,12 +40,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(const std::string& name)
 void SceneManager::EndOfFrame() {
   if (!pending_) return;
   PendingLoad& load = *pending_;
-  if (--load.framesLeft > 0) {
+  if (load.framesLeft > 0) {
+    // The new scene is ready once progress reports 0.9; it replaces the old one a frame later,
+    // so that a loading screen gets to show the full bar.
+    --load.framesLeft;
     load.operation->SetProgress(0.9f * static_cast<float>(kLoadFrames - load.framesLeft) /
                                 static_cast<float>(kLoadFrames));
     return;
   }
-  load.operation->SetProgress(0.9f);
   auto finished = std::move(pending_);
   Switch(finished->name);
   finished->operation->Complete();
