@@ -14,8 +14,12 @@ void GameManager::StartSection() {
   OnSectionStart.Raise();
 }
 
-void GameManager::OnEnemyDeath(EnemyController& /*enemy*/) { --EnemiesRemaining; }
+void GameManager::OnEnemyDeath(EnemyController& /*enemy*/) {
+  --EnemiesRemaining;
+}
 
-void GameManager::Lose() { RunEnded = true; }
+void GameManager::Lose() {
+  RunEnded = true;
+}
 
 }  // namespace game

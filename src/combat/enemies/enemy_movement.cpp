@@ -12,7 +12,8 @@ void EnemyMovement::Setup(game::EnemyController& enemyController,
   Legs = std::move(legs);
   StopRoutine(walkCycle_);
   engine::Ref<EnemyMovement> self(this);
-  walkCycle_ = StartRoutine(WalkCycle(&transform(), Legs, [self] { return self && self->IsMoving; }));
+  walkCycle_ =
+      StartRoutine(WalkCycle(&transform(), Legs, [self] { return self && self->IsMoving; }));
 }
 
 void EnemyMovement::Update() {
