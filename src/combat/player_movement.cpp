@@ -10,10 +10,7 @@ void PlayerMovement::Setup(game::PlayerController& playerController,
                            std::vector<engine::Ref<engine::Rigidbody>> legs) {
   PlayerController = &playerController;
   Legs = std::move(legs);
-  StopRoutine(walkCycle_);
-  engine::Ref<PlayerMovement> self(this);
-  walkCycle_ =
-      StartRoutine(WalkCycle(&transform(), Legs, [self] { return self && self->IsMoving; }));
+  walkCycle_ = StartWalkCycle(*this, walkCycle_, Legs, &IsMoving);
 }
 
 void PlayerMovement::FixedUpdate() {

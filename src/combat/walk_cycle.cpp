@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
 
@@ -33,13 +34,14 @@ bool StepSideways(engine::Transform& walker, float dirX, float step, float speed
   return moving;
 }
 
-engine::Routine WalkCycle(engine::Ref<engine::Transform> walker,
-                          std::vector<engine::Ref<engine::Rigidbody>> legs,
-                          std::function<bool()> isMoving) {
+namespace {
+
+// `walker` and `isMoving` belong to the routine's owner, and the routine ends with it.
+engine::Routine WalkCycle(const engine::Transform* walker,
+                          std::vector<engine::Ref<engine::Rigidbody>> legs, const bool* isMoving) {
   co_await engine::WaitSeconds(kStepSeconds);
-  // The walker is the owner's own transform: the routine ends with it.
   for (;;) {
-    if (isMoving()) {
+    if (*isMoving) {
       KickLegs(*walker, legs, 1);
       co_await engine::WaitSeconds(kStepSeconds);
       KickLegs(*walker, legs, -1);
@@ -48,6 +50,15 @@ engine::Routine WalkCycle(engine::Ref<engine::Transform> walker,
       co_await engine::WaitSeconds(kStepSeconds);
     }
   }
+}
+
+}  // namespace
+
+engine::RoutineHandle StartWalkCycle(engine::Component& owner, engine::RoutineHandle running,
+                                     std::vector<engine::Ref<engine::Rigidbody>> legs,
+                                     const bool* isMoving) {
+  owner.StopRoutine(running);
+  return owner.StartRoutine(WalkCycle(&owner.transform(), std::move(legs), isMoving));
 }
 
 }  // namespace game

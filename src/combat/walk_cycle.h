@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 
 namespace engine {
+class Component;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -18,11 +18,12 @@ namespace game {
 // step moves it (whether x + dirX differs from x).
 bool StepSideways(engine::Transform& walker, float dirX, float step, float speed);
 
-// The stepping of a ragdoll's legs, for the life of its owner: every 0.25 s while `isMoving`
-// says so, leg bones 1 and 3 are kicked forward and back in turn, along the right and forward
-// axes of `walker`. A body with fewer than four leg bodies only polls.
-engine::Routine WalkCycle(engine::Ref<engine::Transform> walker,
-                          std::vector<engine::Ref<engine::Rigidbody>> legs,
-                          std::function<bool()> isMoving);
+// The stepping of a ragdoll's legs, for the life of `owner`: every 0.25 s while `*isMoving`
+// (a field of the owner) holds, leg bones 1 and 3 are kicked forward and back in turn, along
+// the right and forward axes of the owner's object. A body with fewer than four leg bodies only
+// polls. Stops `running`, the cycle started before, if any.
+engine::RoutineHandle StartWalkCycle(engine::Component& owner, engine::RoutineHandle running,
+                                     std::vector<engine::Ref<engine::Rigidbody>> legs,
+                                     const bool* isMoving);
 
 }  // namespace game

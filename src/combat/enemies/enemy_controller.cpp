@@ -34,9 +34,13 @@ void EnemyController::Awake() {
   SetupAttacks();
 }
 
-void EnemyController::Start() { SetupHealthbar(); }
+void EnemyController::Start() {
+  SetupHealthbar();
+}
 
-void EnemyController::Update() { UpdateEnemy(); }
+void EnemyController::Update() {
+  UpdateEnemy();
+}
 
 void EnemyController::SetupPlayer() {
   transform().SetLocalScale(Scale);

@@ -10,9 +10,7 @@ void EnemyMovement::Setup(game::EnemyController& enemyController,
                           std::vector<engine::Ref<engine::Rigidbody>> legs) {
   EnemyController = &enemyController;
   Legs = std::move(legs);
-  StopRoutine(walkCycle_);
-  engine::Ref<EnemyMovement> self(this);
-  walkCycle_ = StartRoutine(WalkCycle(&transform(), Legs, [self] { return self && self->IsMoving; }));
+  walkCycle_ = StartWalkCycle(*this, walkCycle_, Legs, &IsMoving);
 }
 
 void EnemyMovement::Update() {

@@ -20,9 +20,9 @@ class EnemyStandard : public EnemyController {
  public:
   static constexpr float kFightingDistance = 5.5f;
 
-  float DisarmChanceModifier = 1;  // higher is harder to disarm
-  engine::Ref<game::SkinData> SkinData;  // body template
-  game::Color Color{1, 1, 1, 1};  // of the body
+  float DisarmChanceModifier = 1;            // higher is harder to disarm
+  engine::Ref<game::SkinData> SkinData;      // body template
+  game::Color Color{1, 1, 1, 1};             // of the body
   engine::Ref<game::WeaponData> WeaponData;  // weapon template, or none for an unarmed enemy
   engine::Ref<game::SkinData> Skin;          // the body instance
   // The weapon tip object: collider, own kinematic body, trail and the arm's IK chain.

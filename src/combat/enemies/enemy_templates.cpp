@@ -52,8 +52,7 @@ ShapePart Part(PrimitiveShape shape, glm::vec3 size, glm::vec3 offset, Color col
 // Beside the weapon hand of a body hanging at rest.
 glm::vec3 RestingHand(const SkinParams& skin) {
   return {skin.Torso.Size.x / 2 + skin.LimbThickness,
-          skin.PelvisHeight + skin.SpineLength * 0.85f - skin.ArmLength * 0.6f,
-          skin.LimbThickness};
+          skin.PelvisHeight + skin.SpineLength * 0.85f - skin.ArmLength * 0.6f, skin.LimbThickness};
 }
 
 engine::GameObject& BuildRoot(const EnemyParams& params, engine::Scene& scene, bool flies) {
@@ -75,20 +74,23 @@ engine::GameObject& BuildRoot(const EnemyParams& params, engine::Scene& scene, b
 
 void BuildLookProps(const EnemyParams& params, const EnemyLook& look, engine::Transform& mesh) {
   switch (params.kind()) {
-    case EnemyKind::Melee: break;
+    case EnemyKind::Melee:
+      break;
     case EnemyKind::Archer: {
       const auto& archer = std::get<ArcherParams>(params.Kind);
-      const glm::vec3 hand = look.skinParams ? RestingHand(*look.skinParams) : glm::vec3(0.2f, 0.3f, 0);
-      BuildModelPart(Part(PrimitiveShape::Capsule, {0.03f, 0.5f, 0.03f}, hand, archer.BowColor,
-                          {0, 0, 12}),
-                     mesh, "Bow");
+      const glm::vec3 hand =
+          look.skinParams ? RestingHand(*look.skinParams) : glm::vec3(0.2f, 0.3f, 0);
+      BuildModelPart(
+          Part(PrimitiveShape::Capsule, {0.03f, 0.5f, 0.03f}, hand, archer.BowColor, {0, 0, 12}),
+          mesh, "Bow");
       BuildModelPart(Part(PrimitiveShape::Cylinder, {0.005f, 0.46f, 0.005f},
                           hand + glm::vec3(-0.05f, 0, 0), Color(0.9f, 0.9f, 0.85f, 1)),
                      mesh, "BowString");
       break;
     }
     case EnemyKind::Bomber: {
-      const glm::vec3 hand = look.skinParams ? RestingHand(*look.skinParams) : glm::vec3(0.2f, 0.3f, 0);
+      const glm::vec3 hand =
+          look.skinParams ? RestingHand(*look.skinParams) : glm::vec3(0.2f, 0.3f, 0);
       BuildModelPart(Part(PrimitiveShape::Sphere, glm::vec3(0.14f), hand, kBombColor), mesh,
                      "Bomb");
       BuildModelPart(Part(PrimitiveShape::Cylinder, {0.02f, 0.06f, 0.02f},

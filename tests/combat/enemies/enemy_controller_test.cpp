@@ -1,0 +1,129 @@
+#include "combat/enemies/enemy_controller.h"
+
+#include "combat/combat_fixture.h"
+#include "combat/enemies/enemy_standard.h"
+#include "combat/enemies/enemy_templates.h"
+#include "platform/anim/ik_chain.h"
+
+namespace game {
+namespace {
+
+class EnemyTest : public testing::CombatScene {
+ protected:
+  void SetUp() override {
+    BuildEnemyTemplates(testing::ShippedContent(), templates_, engine_.templates());
+    Load([this](engine::Scene& scene) { fighter_ = &AddFighter(scene, {0, 0.9f, -2.942f}); });
+    fighter_->SetupPlayer();
+    fighter_->Rb->SetKinematic(true);
+  }
+
+  EnemyStandard& Spawn(const std::string& name, glm::vec3 at, SpawnArea area = SpawnArea::Right) {
+    engine::GameObject* templ = templates_.FindEnemy(name);
+    EXPECT_NE(templ, nullptr) << name;
+    auto& enemy = *engine::Instantiate(*templ).GetComponent<EnemyStandard>();
+    enemy.HandleSpawn(at, area);
+    enemy.Rb->SetKinematic(true);  // placed by the tests alone
+    return enemy;
+  }
+
+  PlayerController* fighter_ = nullptr;
+};
+
+TEST_F(EnemyTest, EveryAuthoredEnemyHasATaggedTemplateWithItsParts) {
+  for (const EnemyParams& params : testing::ShippedContent().Enemies) {
+    engine::GameObject* templ = templates_.FindEnemy(params.Name);
+    ASSERT_NE(templ, nullptr) << params.Name;
+    EXPECT_EQ(templ->tag(), "Enemy");
+    const auto* enemy = templ->GetComponent<EnemyStandard>();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->HitDetector->gameObject().name(), "Tip");
+    EXPECT_EQ(enemy->Follower->parent(), &templ->transform());
+  }
+}
+
+TEST_F(EnemyTest, ASpawnStandsInTheEnemiesLaneAndTheLeftOneIsTurned) {
+  const EnemyStandard& right = Spawn("Swordsman", {5, 1.2f, 0});
+  EXPECT_EQ(right.transform().position(), glm::vec3(5, 1.2f, -2.942f));
+  EXPECT_NEAR(right.transform().eulerAngles().y, 0, 1e-3f);
+  const EnemyStandard& left = Spawn("Swordsman", {-5, 1.2f, -2.942f}, SpawnArea::Left);
+  EXPECT_EQ(left.transform().position(), glm::vec3(-5, 1.2f, -2.942f));
+  EXPECT_NEAR(left.transform().eulerAngles().y, 180, 1e-3f);
+}
+
+TEST_F(EnemyTest, AnEnemyJoinsTheCameraOnlyWithinSevenAndAHalfUnits) {
+  EnemyStandard& enemy = Spawn("Swordsman", {10, 0.9f, 0});
+  Frames(2);
+  EXPECT_FALSE(enemy.AddedToCamera);
+  EXPECT_EQ(TargetGroup().FindMember(enemy.transform()), -1);
+  enemy.transform().SetPosition({7.4f, 0.9f, -2.942f});
+  Frames(1);
+  EXPECT_TRUE(enemy.AddedToCamera);
+  EXPECT_EQ(TargetGroup().FindMember(enemy.transform()), 1);
+}
+
+struct HealthCase {
+  int level, authored, scaled;
+};
+
+class EnemyHealthTest : public EnemyTest, public ::testing::WithParamInterface<HealthCase> {};
+
+TEST_P(EnemyHealthTest, HealthGrowsAQuarterPerChapterRoundedToEven) {
+  const HealthCase& c = GetParam();
+  SaveMgr::SaveData->CurrentLevel = c.level;
+  EnemyStandard& enemy = Spawn("Swordsman", {5, 0.9f, 0});
+  enemy.MaxHealth = c.authored;
+  Frames(1);  // health is set when the enemy first becomes active
+  EXPECT_EQ(enemy.MaxHealth, c.scaled);
+  EXPECT_EQ(enemy.CurrentHealth, c.scaled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EnemyHealthTest,
+                         ::testing::Values(HealthCase{0, 40, 40}, HealthCase{2, 40, 60},
+                                           HealthCase{3, 40, 70}, HealthCase{2, 41, 62},
+                                           HealthCase{2, 43, 64}, HealthCase{3, 42, 74},
+                                           HealthCase{3, 46, 80}));
+
+TEST_F(EnemyTest, TheMeleeEnemyHoldsItsWeaponWithTheTipOnTheWeaponsTip) {
+  const EnemyStandard& enemy = Spawn("Swordsman", {5, 0.9f, 0});
+  const SkinData& body = *enemy.Skin;
+  const engine::Transform* weapon = enemy.HitDetector->parent()->parent();
+  EXPECT_EQ(weapon->parent(), body.WeaponSlot.get());
+  EXPECT_EQ(enemy.HitDetector->parent(),
+            weapon->gameObject().GetComponent<WeaponData>()->Tip.get());
+  const auto& bones = enemy.HitDetector->gameObject().GetComponent<engine::IKChain>()->bones();
+  ASSERT_EQ(bones.size(), body.IKBones.size() + 1);
+  for (std::size_t i = 0; i < body.IKBones.size(); ++i) {
+    EXPECT_EQ(bones[i].get(), body.IKBones[i].get());
+  }
+  EXPECT_EQ(bones.back().get(), enemy.HitDetector.get());
+}
+
+TEST_F(EnemyTest, AnUnarmedEnemyNeitherHitsNorWalksButStillDies) {
+  EnemyStandard& dummy = Spawn("TrainingDummy", {5, 0.9f, 0});
+  Frames(1);
+  EXPECT_FALSE(dummy.HitDetector->gameObject().activeSelf());
+  Manager().EnemiesRemaining = 1;
+  dummy.TakeDamage(dummy.CurrentHealth);
+  EXPECT_TRUE(dummy.IsDead);
+  EXPECT_EQ(Manager().EnemiesRemaining, 0);
+}
+
+TEST_F(EnemyTest, BigHeadPowerUpsTakenBeforeADressingGrowTheHead) {
+  fighter_->BigHead = 3;
+  const EnemyStandard& enemy = Spawn("Swordsman", {5, 0.9f, 0});
+  EXPECT_NEAR(enemy.Skin->Head->localScale().x, 2, 1e-5f);
+}
+
+TEST_F(EnemyTest, OnceTheSectionStartsTheEnemyWalksTowardTheFighter) {
+  EnemyStandard& enemy = Spawn("Swordsman", {6, 0.9f, 0});
+  Frames(1);
+  EXPECT_EQ(enemy.Dir, glm::vec3(0));
+  Manager().LevelStarted = true;
+  const float before = enemy.transform().position().x;
+  Frames(10);
+  EXPECT_LT(enemy.Dir.x, 0);
+  EXPECT_LT(enemy.transform().position().x, before);
+}
+
+}  // namespace
+}  // namespace game
