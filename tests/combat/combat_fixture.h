@@ -67,7 +67,6 @@ class CombatScene : public ::testing::Test {
     engine_.AddSystem<engine::TweenSystem>();
     engine_.AddSystem<engine::UiSystem>();
     templates_ = TemplateLibrary::Build(ShippedContent(), engine_.templates());
-    GiveBodiesPhysicsAndLooks();
     SaveMgr::SaveData = SaveData{};
   }
   ~CombatScene() override {
@@ -127,26 +126,6 @@ class CombatScene : public ::testing::Test {
     controller.VirtualCamera = &rig;
     controller.TargetGroup = &group;
     return controller;
-  }
-
-  // What the physics and rendering builders give the body templates: bodies on the pelvis and
-  // the legs (weightless, so a leg moves only when kicked) and a renderer on every part.
-  void GiveBodiesPhysicsAndLooks() {
-    for (const auto& skin : templates_.Skins) {
-      std::vector<engine::Ref<engine::Transform>> bones = skin->LegBones;
-      bones.push_back(skin->Pelvis);
-      for (const auto& bone : bones) {
-        if (bone->gameObject().GetComponent<engine::Rigidbody>()) continue;
-        bone->gameObject().AddComponent<engine::Rigidbody>().useGravity = false;
-      }
-    }
-    engine_.templates().VisitAll(true, [](const engine::GameObject& part) {
-      auto& object = const_cast<engine::GameObject&>(part);  // templates are ours to author
-      if (object.GetComponent<ModelPart>() && !object.GetComponent<engine::MeshRenderer>()) {
-        object.AddComponent<engine::MeshRenderer>();
-      }
-      return true;
-    });
   }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/camera_controller.h"
+#include "platform/camera/camera_rig_system.h"
 #include "platform/camera/camera_target_group.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/engine/engine.h"
@@ -12,6 +13,7 @@ namespace {
 class CameraControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine.AddSystem<engine::CameraRigSystem>();
     auto& camera = engine::CreateGameObject("camera").AddComponent<engine::Camera>();
     camera.fieldOfView = 25;
     auto& group = engine::CreateGameObject("group").AddComponent<engine::CameraTargetGroup>();

@@ -25,7 +25,8 @@ class LevelFlowTest : public ::testing::Test {
   }
   // Kills every enemy of the current section the way their deaths report to the flow.
   void ClearSection() {
-    while (manager().EnemiesRemaining > 0) {
+    const int section = manager().CurrentSection;
+    while (manager().EnemiesRemaining > 0 && manager().CurrentSection == section) {
       auto enemies = harness.engine().activeScene().FindObjectsOfType<EnemyController>();
       if (enemies.empty()) {
         harness.Step();
@@ -37,7 +38,7 @@ class LevelFlowTest : public ::testing::Test {
   }
   // The position in chapter 0 of its first power-up room.
   int FirstPowerUpSection() {
-    const auto& sections = DbMgr::Instance().Tables().LevelDb.Get(0).Sections;
+    const auto& sections = harness.session().content().Tables.LevelDb.Get(0).Sections;
     for (std::size_t i = 0; i < sections.size(); ++i) {
       if (sections[i].Stage == StageType::PowerUp) return static_cast<int>(i);
     }
@@ -80,7 +81,8 @@ TEST_F(LevelFlowTest, LaterEnemiesSpawnOnTheScheduleFromTheSectionStart) {
 
   manager().StartSection();
   manager().StartSection();  // entering play and the first stroke both ask
-  EXPECT_EQ(std::count(trace.events().begin(), trace.events().end(), "OnSectionStart"), 1);
+  const auto events = trace.events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "OnSectionStart"), 1);
   harness.StepSeconds(1.95);
   EXPECT_EQ(EnemyCount(), 1);
   harness.StepSeconds(0.1);
@@ -144,14 +146,14 @@ TEST_F(LevelFlowTest, ResumingInAPowerUpRoomRaisesTransitionEndTwice) {
 
 TEST_F(LevelFlowTest, PastTheLastChapterAChapterOtherThanTheFirstIsDrawn) {
   harness.Boot("Splash");
-  const int chapters = static_cast<int>(DbMgr::Instance().Tables().LevelDb.Data.size());
+  const int chapters = static_cast<int>(harness.session().content().Tables.LevelDb.Data.size());
   harness.save().CurrentLevel = chapters;
   harness.save().CurrentSection = 99;  // beyond any chapter: reset to 0 and saved
   for (int run = 0; run < 4; ++run) {
     harness.engine().scenes().Load("GameScene");
     harness.Step();
     const auto& drawn = manager().CurrentLevel;
-    const auto& all = DbMgr::Instance().Tables().LevelDb.Data;
+    const auto& all = harness.session().content().Tables.LevelDb.Data;
     const auto found = std::find_if(all.begin(), all.end(), [&](const LevelData& chapter) {
       return &chapter != &all.front() && chapter.Sections.size() == drawn.Sections.size() &&
              chapter.Sections.front().Stage == drawn.Sections.front().Stage;

@@ -8,6 +8,7 @@
 #include "combat/enemies/enemy_standard.h"
 #include "combat/weapon_tip.h"
 #include "data/content/game_content.h"
+#include "data/templates/shape_parts.h"
 #include "data/templates/template_builders.h"
 #include "data/templates/template_library.h"
 #include "platform/engine/log.h"
@@ -37,17 +38,6 @@ struct EnemyLook {
   SkinData* skin = nullptr;
   game::WeaponData* weapon = nullptr;
 };
-
-ShapePart Part(PrimitiveShape shape, glm::vec3 size, glm::vec3 offset, Color color,
-               glm::vec3 rotation = glm::vec3(0)) {
-  ShapePart part;
-  part.Shape = shape;
-  part.Size = size;
-  part.Offset = offset;
-  part.Rotation = rotation;
-  part.Color = color;
-  return part;
-}
 
 // Beside the weapon hand of a body hanging at rest.
 glm::vec3 RestingHand(const SkinParams& skin) {
@@ -80,10 +70,10 @@ void BuildLookProps(const EnemyParams& params, const EnemyLook& look, engine::Tr
       const auto& archer = std::get<ArcherParams>(params.Kind);
       const glm::vec3 hand =
           look.skinParams ? RestingHand(*look.skinParams) : glm::vec3(0.2f, 0.3f, 0);
-      BuildModelPart(
+      BuildShape(
           Part(PrimitiveShape::Capsule, {0.03f, 0.5f, 0.03f}, hand, archer.BowColor, {0, 0, 12}),
           mesh, "Bow");
-      BuildModelPart(Part(PrimitiveShape::Cylinder, {0.005f, 0.46f, 0.005f},
+      BuildShape(Part(PrimitiveShape::Cylinder, {0.005f, 0.46f, 0.005f},
                           hand + glm::vec3(-0.05f, 0, 0), Color(0.9f, 0.9f, 0.85f, 1)),
                      mesh, "BowString");
       break;
@@ -91,9 +81,9 @@ void BuildLookProps(const EnemyParams& params, const EnemyLook& look, engine::Tr
     case EnemyKind::Bomber: {
       const glm::vec3 hand =
           look.skinParams ? RestingHand(*look.skinParams) : glm::vec3(0.2f, 0.3f, 0);
-      BuildModelPart(Part(PrimitiveShape::Sphere, glm::vec3(0.14f), hand, kBombColor), mesh,
+      BuildShape(Part(PrimitiveShape::Sphere, glm::vec3(0.14f), hand, kBombColor), mesh,
                      "Bomb");
-      BuildModelPart(Part(PrimitiveShape::Cylinder, {0.02f, 0.06f, 0.02f},
+      BuildShape(Part(PrimitiveShape::Cylinder, {0.02f, 0.06f, 0.02f},
                           hand + glm::vec3(0, 0.09f, 0), kFuseColor),
                      mesh, "Fuse");
       break;
@@ -102,10 +92,10 @@ void BuildLookProps(const EnemyParams& params, const EnemyLook& look, engine::Tr
       ShapePart body = std::get<FlyerParams>(params.Kind).Body;
       body.Offset = glm::vec3(0, kFlyerHover, 0);
       body.Color = params.Color;
-      BuildModelPart(body, mesh, "Body");
+      BuildShape(body, mesh, "Body");
       const glm::vec3 wing(body.Size.x * 0.9f, 0.04f, body.Size.z * 0.6f);
       for (const float side : {-1.0f, 1.0f}) {
-        BuildModelPart(Part(PrimitiveShape::Box, wing,
+        BuildShape(Part(PrimitiveShape::Box, wing,
                             {side * body.Size.x * 0.75f, kFlyerHover + body.Size.y * 0.2f, 0},
                             params.Color * 0.7f + Color(0, 0, 0, 0.3f), {0, 0, side * 20}),
                        mesh, side < 0 ? "LeftWing" : "RightWing");

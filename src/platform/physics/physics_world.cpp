@@ -116,13 +116,22 @@ bool PhysicsWorld::Exists(BodyId id) const {
   return impl_->bodies.Contains(id);
 }
 
+namespace {
+// World units in one step; the fastest real motion (a thrown tip, an arrow) stays well below.
+constexpr float kPlacementJump = 3.0f;
+}  // namespace
+
 void PhysicsWorld::MoveBody(BodyId id, const Pose& pose) {
   BodySlot& body = impl_->bodies[id];
   btRigidBody& rigidBody = *body.rigidBody;
+  const btVector3 from = rigidBody.getWorldTransform().getOrigin();
   rigidBody.setWorldTransform(bullet::ToBt(pose));
   // A kinematic body keeps its last step's pose as the start of this motion, so Bullet derives
-  // the velocity that contacts see; a dynamic body is simply placed.
-  if (!body.desc.kinematic) {
+  // the velocity that contacts see; a dynamic body is simply placed. A kinematic jump longer
+  // than any motion in the game (a spawn placed at its spot) is a placement too: taken as
+  // motion it would hand its joints and contacts a velocity of hundreds of units a second.
+  const bool placed = (rigidBody.getWorldTransform().getOrigin() - from).length() > kPlacementJump;
+  if (!body.desc.kinematic || placed) {
     rigidBody.setInterpolationWorldTransform(rigidBody.getWorldTransform());
     rigidBody.activate(true);
   }
