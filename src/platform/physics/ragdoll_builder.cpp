@@ -63,7 +63,9 @@ RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* p
     rigidbody.angularDrag = options.angularDrag;
     rigidbody.isKinematic = options.locked;
     rigidbody.useGravity = !options.locked;
-    AddCollider(bone, spec.shape).center = spec.shapeCenter;
+    Collider& collider = AddCollider(bone, spec.shape);
+    collider.center = spec.shapeCenter;
+    collider.collisionGroup = options.collisionGroup;
   }
 
   for (const RagdollJointSpec& spec : layout.joints) {

@@ -3,6 +3,7 @@
 // layout names them, with a Rigidbody, a collider and a RagdollJoint to its parent bone, under a
 // root object that carries the RagdollController. Built in the rest pose; the caller places it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct RagdollBuildOptions {
   bool locked = false;       // start kinematic, driven by animation
   float angularDrag = 2.0f;  // per second; limbs settle instead of swinging on and on
   float drag = 0.05f;
+  std::uint32_t collisionGroup = 1;  // every bone's collider; a fighter's weapon skips its own
 };
 
 // Creates the body in `scene`, under `parent` (or at the scene root) at local position `at`.

@@ -11,6 +11,18 @@ namespace {
 
 constexpr float kWeaponLength = 0.9f;
 constexpr float kTipRadius = 0.15f;
+constexpr glm::vec3 kBladeSize{0.05f, kWeaponLength, 0.02f};
+
+// A fighter's weapon passes through its own body (and its own parts through each other) but
+// strikes everything else.
+constexpr std::uint32_t kFighterBodyGroup = 1u << 1;
+constexpr std::uint32_t kFighterWeaponGroup = 1u << 2;
+constexpr std::uint32_t kFighterWeaponMask = ~(kFighterBodyGroup | kFighterWeaponGroup);
+
+void PutInWeaponGroup(Collider& collider) {
+  collider.collisionGroup = kFighterWeaponGroup;
+  collider.collisionMask = kFighterWeaponMask;
+}
 
 void AddBox(Scene& scene, const char* name, glm::vec3 center, glm::vec3 size) {
   GameObject& box = scene.CreateObject(name);
@@ -32,18 +44,31 @@ SwordFighter BuildSwordFighter(Scene& scene, glm::vec3 at, Transform* target, bo
 
   RagdollBuildOptions options;
   options.locked = locked;
+  options.collisionGroup = kFighterBodyGroup;
   fighter.body = BuildRagdoll(scene, BuildRagdollLayout({}), &fighter.root->transform(),
                               glm::vec3(0.0f), options);
   fighter.root->AddComponent<FixedJoint>().SetConnectedBody(fighter.body.pelvis);
 
   Transform& hand = *fighter.body.rightArm.back();
-  GameObject& weapon = scene.CreateObject("Weapon", &hand);
-  fighter.tip = &scene.CreateObject("Tip", &weapon.transform());
+  // The weapon is held: a kinematic body of its own, the blade running from the hand down to
+  // the tip, which has its own body so that contacts report it as "Tip".
+  fighter.weapon = &scene.CreateObject("Weapon", &hand);
+  Rigidbody& weaponBody = fighter.weapon->AddComponent<Rigidbody>();
+  weaponBody.isKinematic = true;
+  weaponBody.useGravity = false;
+  BoxCollider& blade = fighter.weapon->AddComponent<BoxCollider>();
+  blade.size = kBladeSize;
+  blade.center = {0, -0.5f * kWeaponLength, 0};
+  PutInWeaponGroup(blade);
+
+  fighter.tip = &scene.CreateObject("Tip", &fighter.weapon->transform());
   fighter.tip->transform().SetLocalPosition({0, -kWeaponLength, 0});
   Rigidbody& tipBody = fighter.tip->AddComponent<Rigidbody>();
   tipBody.isKinematic = true;
   tipBody.continuous = true;
-  fighter.tip->AddComponent<SphereCollider>().radius = kTipRadius;
+  SphereCollider& tipSphere = fighter.tip->AddComponent<SphereCollider>();
+  tipSphere.radius = kTipRadius;
+  PutInWeaponGroup(tipSphere);
 
   fighter.arm = &fighter.tip->AddComponent<IKChain>();
   fighter.arm->target = target;

@@ -13,11 +13,13 @@ class IKChain;
 class Scene;
 
 // A fighter built the way the game builds one: a root body holding the ragdoll's pelvis with a
-// fixed joint, a weapon in the right hand whose tip is a kinematic body named "Tip", and an IK
-// chain from the right shoulder to that tip.
+// fixed joint, a weapon in the right hand (a kinematic body with a blade collider) whose tip is
+// a kinematic body named "Tip", and an IK chain from the right shoulder to that tip. The weapon's
+// colliders do not touch the fighter's own body.
 struct SwordFighter {
   GameObject* root = nullptr;
   RagdollBody body;
+  GameObject* weapon = nullptr;
   GameObject* tip = nullptr;
   IKChain* arm = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,40 @@ TEST(IKSolverTest, ReachesReachableTargetsWithinOneCentimetre) {
     EXPECT_LT(glm::distance(joints.back(), target), 0.01f);
     EXPECT_EQ(joints.front(), glm::vec3(0));
     ExpectLengthsKept(Arm(), joints);
+  }
+}
+
+float BendDegrees(const std::vector<glm::vec3>& joints, std::size_t joint) {
+  const glm::vec3 in = glm::normalize(joints[joint] - joints[joint - 1]);
+  const glm::vec3 out = glm::normalize(joints[joint + 1] - joints[joint]);
+  return glm::degrees(std::acos(glm::clamp(glm::dot(in, out), -1.0f, 1.0f)));
+}
+
+// Comfortably far for the limits, the weapon carries on from the forearm instead of folding back
+// at the wrist; the close targets of the test above are still reached, by bending past them.
+TEST(IKSolverTest, JointsBendWithinTheirLimitsWhereTheTargetAllows) {
+  const IKSettings settings;
+  for (glm::vec3 target :
+       {glm::vec3(-0.9f, -0.4f, 0), glm::vec3(0.1f, 1.0f, 0.1f), glm::vec3(0.6f, 0.5f, -0.4f)}) {
+    std::vector<glm::vec3> joints = Arm();
+    EXPECT_LT(SolveFabrik(joints, target, settings), 0.01f);
+    EXPECT_LT(BendDegrees(joints, 1), settings.maxBend + 0.5f);
+    EXPECT_LT(BendDegrees(joints, 2), settings.effectorMaxBend + 0.5f);
+  }
+}
+
+// Solving afresh each time: an arm left hanging from the last pose would otherwise stay hanging
+// while the long last segment swings up alone.
+TEST(IKSolverTest, PoseFollowsFromTheTargetAloneNotFromTheStartingPose) {
+  const std::vector<glm::vec3> raised = {
+      {0, 0, 0}, {0.3f, 0, 0}, {0.3f, 0.3f, 0}, {0.3f, 0.3f, 0.6f}};
+  for (glm::vec3 target : {glm::vec3(0.5f, 0.6f, -0.2f), glm::vec3(-0.6f, 0.3f, 0.4f)}) {
+    std::vector<glm::vec3> fromHanging = Arm(), fromRaised = raised;
+    SolveFabrik(fromHanging, target, {});
+    SolveFabrik(fromRaised, target, {});
+    for (std::size_t i = 0; i < fromHanging.size(); ++i) {
+      EXPECT_LT(glm::distance(fromHanging[i], fromRaised[i]), 1e-4f) << i;
+    }
   }
 }
 
