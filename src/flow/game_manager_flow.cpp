@@ -126,7 +126,7 @@ EnemyController* GameManager::SpawnEnemy(const EnemyData& data) {
 }
 
 void GameManager::StartEnemySpawn() {
-  if (EnemySpawning) return;
+  if (EnemySpawning || CurrentSection >= static_cast<int>(CurrentLevel.Sections.size())) return;
   if (CurrentSectionData().Enemies.size() > 1) StartRoutine(StartSpawningEnemies());
 }
 

@@ -89,6 +89,7 @@ class CombatScene : public ::testing::Test {
       auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
       manager.SetEnabled(false);  // the tests run the flow's flags by hand
       manager.PlayerMaxHealth = 100;
+      manager.EnemiesRemaining = 1000;  // deaths never clear a section the fixture has not got
       manager.CameraController = &BuildCameraRig(scene);
       if (extra) extra(scene);
     });

@@ -54,12 +54,13 @@ TEST(SplashControllerTest, ShowsNoProgressFirstThenLoadsTheGameScene) {
   }
   EXPECT_TRUE(gameSceneBuilt);
   EXPECT_EQ(engine.scenes().activeName(), "GameScene");
-  // The load takes three frames: nothing shown yet in the first, a third of its way to the
-  // 90 % that means loaded in the second, and the third ends with the switch.
-  EXPECT_EQ(shown, (std::vector<std::string>{"0%", "33.33333%"}));
-  ASSERT_EQ(fills.size(), 2u);
+  // Nothing shown yet in the first frame, then a third and two thirds of the way to the 90 %
+  // that means loaded; the fourth frame shows the full bar and ends with the switch.
+  EXPECT_EQ(shown, (std::vector<std::string>{"0%", "33.33333%", "66.66666%"}));
+  ASSERT_EQ(fills.size(), 3u);
   EXPECT_EQ(fills[0], 0);
   EXPECT_FLOAT_EQ(fills[1], 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(fills[2], 2.0f / 3.0f);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ class InterfaceFixture : public testing::Test {
   void Build() {
     engine.scenes().Register("GameScene", [this](engine::Scene& scene) {
       manager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
+      manager->SetEnabled(false);  // the tests set the flow's fields by hand
       scene.CreateObject("DbMgr").AddComponent<DbMgr>().Content = &content;
       root = &BuildInterface(scene).root;
     });

@@ -80,6 +80,7 @@ class InterfaceScreenshots : public testing::Test {
   void BuildGameScene() {
     engine_->scenes().Register("GameScene", [this](engine::Scene& scene) {
       manager_ = &scene.CreateObject("GameManager").AddComponent<GameManager>();
+      manager_->SetEnabled(false);  // the shots set the flow's fields by hand
       scene.CreateObject("DbMgr").AddComponent<DbMgr>().Content = &content_;
       AddStage(scene);
       BuildInterface(scene);

@@ -130,7 +130,9 @@ void PhysicsWorld::MoveBody(BodyId id, const Pose& pose) {
   // the velocity that contacts see; a dynamic body is simply placed. A kinematic jump longer
   // than any motion in the game (a spawn placed at its spot) is a placement too: taken as
   // motion it would hand its joints and contacts a velocity of hundreds of units a second.
-  const bool placed = (rigidBody.getWorldTransform().getOrigin() - from).length() > kPlacementJump;
+  // Continuous movers (tips, arrows) are the exception: their long moves are swept for hits.
+  const bool placed = !body.desc.continuous &&
+                      (rigidBody.getWorldTransform().getOrigin() - from).length() > kPlacementJump;
   if (!body.desc.kinematic || placed) {
     rigidBody.setInterpolationWorldTransform(rigidBody.getWorldTransform());
     rigidBody.activate(true);

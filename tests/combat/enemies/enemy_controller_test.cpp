@@ -102,10 +102,10 @@ TEST_F(EnemyTest, AnUnarmedEnemyNeitherHitsNorWalksButStillDies) {
   EnemyStandard& dummy = Spawn("TrainingDummy", {5, 0.9f, 0});
   Frames(1);
   EXPECT_FALSE(dummy.HitDetector->gameObject().activeSelf());
-  Manager().EnemiesRemaining = 1;
+  Manager().EnemiesRemaining = 2;  // one more than this: the death reports without a clear
   dummy.TakeDamage(dummy.CurrentHealth);
   EXPECT_TRUE(dummy.IsDead);
-  EXPECT_EQ(Manager().EnemiesRemaining, 0);
+  EXPECT_EQ(Manager().EnemiesRemaining, 1);
 }
 
 TEST_F(EnemyTest, BigHeadPowerUpsTakenBeforeADressingGrowTheHead) {
