@@ -10,8 +10,8 @@ namespace {
 
 // The interface camera draws layer 5 (the duel opponent's preview); the game camera the rest.
 constexpr int kPreviewLayer = 5;
-// Looking slightly down on the stage from the offset above and in front of it.
-constexpr float kCameraPitchDegrees = 12.0f;
+// The level flow's lens (10 to 40 degrees) frames the fight from this many offsets away.
+constexpr float kFramingDistanceScale = 5.0f;
 
 }  // namespace
 
@@ -20,6 +20,7 @@ CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighte
   cameraObject.SetTag("MainCamera");
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.fieldOfView = 20;
+  camera.farClip = 400;
   camera.cullingMask = engine::kEverythingMask & ~engine::LayerBit(kPreviewLayer);
 
   // The offset (0, 3, 11) is applied in the group's frame; turned half round, it puts the
@@ -30,11 +31,12 @@ CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighte
   group.AddMember(fighter, 1.0f, 1.0f);
 
   engine::GameObject& rig = scene.CreateObject("VirtualCamera");
-  rig.transform().SetEulerAngles({kCameraPitchDegrees, 0, 0});
   auto& virtualCamera = rig.AddComponent<engine::VirtualCamera>();
   virtualCamera.follow = &group;
   virtualCamera.output = &camera;
   virtualCamera.fieldOfView = camera.fieldOfView;
+  virtualCamera.distanceScale = kFramingDistanceScale;
+  virtualCamera.aimAtTarget = true;
 
   auto& controller = scene.CreateObject("CameraController").AddComponent<CameraController>();
   controller.Camera = &camera;

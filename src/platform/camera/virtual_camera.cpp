@@ -13,7 +13,9 @@ VirtualCamera::VirtualCamera(const VirtualCamera& other)
       output(other.output),
       followOffset(other.followOffset),
       fieldOfView(other.fieldOfView),
-      followDamping(other.followDamping) {}
+      followDamping(other.followDamping),
+      distanceScale(other.distanceScale),
+      aimAtTarget(other.aimAtTarget) {}
 
 void VirtualCamera::OnEnable() {
   CameraRigSystem::Track(*this);
@@ -26,11 +28,13 @@ void VirtualCamera::OnDisable() {
 glm::vec3 VirtualCamera::DesiredPosition() const {
   const CameraTargetGroup* group = follow.get();
   if (group == nullptr) return transform().position();
-  return group->transform().position() + group->transform().rotation() * followOffset;
+  return group->transform().position() +
+         group->transform().rotation() * (followOffset * distanceScale);
 }
 
 void VirtualCamera::UpdateRig(float delta) {
-  if (CameraTargetGroup* group = follow.get()) group->UpdatePlacement();
+  CameraTargetGroup* group = follow.get();
+  if (group) group->UpdatePlacement();
   const glm::vec3 desired = DesiredPosition();
   if (!placed_ || followDamping <= 0) {
     followed_ = desired;
@@ -41,6 +45,9 @@ void VirtualCamera::UpdateRig(float delta) {
   }
   shake_.Advance(delta);
   transform().SetPosition(followed_ + shake_.Offset());
+  if (aimAtTarget && group) {
+    transform().SetRotation(LookRotation(group->transform().position() - followed_));
+  }
   if (Camera* camera = output.get()) {
     if (&camera->transform() != &transform()) {
       camera->transform().SetPositionAndRotation(transform().position(), transform().rotation());

@@ -25,6 +25,10 @@ class VirtualCamera : public Component {
   glm::vec3 followOffset{0, 3, 11};
   float fieldOfView = 40;      // the lens: copied to the output camera each rig update
   float followDamping = 0.2f;  // seconds for the camera to close most of a gap; 0 is rigid
+  // Framing: the offset is stretched by this much, so that a narrow lens frames the group from
+  // far away (a flatter, telephoto look); and the camera turns to look at the group's centre.
+  float distanceScale = 1;
+  bool aimAtTarget = false;
 
   void Shake(float duration, float strength) { shake_.Shake(duration, strength); }
   [[nodiscard]] ImpulseShake& shake() { return shake_; }
