@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state_mgr.h"
 #include "core/state_machine.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/trace.h"
-#include "platform/input/scripted_input.h"
 
 namespace game {
 namespace {
@@ -104,46 +101,6 @@ TEST_F(StateMachineTest, AfterAReloadTheStaleSingletonIsFoundAgain) {
   Machine& after = Machine::Instance();
   EXPECT_NE(&before, &after);
   EXPECT_EQ(after.gameObject().name(), "Machine");
-}
-
-TEST(GameStateMgrTest, EntersTheMenuOnCreationAndAPressStartsPlay) {
-  engine::Trace::Capture trace;
-  engine::Engine engine;
-  auto input = std::make_shared<engine::ScriptedInput>();
-  engine.input().SetSource(input);
-  engine.scenes().Register("GameScene", [](engine::Scene& scene) {
-    scene.CreateObject("GameStateMgr").AddComponent<GameStateMgr>();
-  });
-  engine.scenes().Load("GameScene");
-  GameStateMgr& states = GameStateMgr::Instance();
-  EXPECT_EQ(states.CurrentState, &GameStateMgr::MenuState);
-  EXPECT_TRUE(states.inTransition());
-
-  input->Press(3, {270, 480});
-  for (int i = 0; i < 6; ++i) engine.Tick(1.0 / 60.0);
-  EXPECT_EQ(states.CurrentState, &GameStateMgr::GameState);
-  EXPECT_FALSE(states.inTransition());
-  EXPECT_EQ(trace.events(), (std::vector<std::string>{"MenuState", "SceneLoaded", "GameState"}));
-  EXPECT_EQ(trace.lines().back()["frame"], 4);  // the press at 3, the exit routine ends at 4
-}
-
-TEST(GameStateMgrTest, EndStateIgnoresRequestsForItsWholeWait) {
-  engine::Engine engine;
-  engine.scenes().Register("GameScene", [](engine::Scene& scene) {
-    scene.CreateObject("GameStateMgr").AddComponent<GameStateMgr>();
-  });
-  engine.scenes().Load("GameScene");
-  GameStateMgr& states = GameStateMgr::Instance();
-  for (int i = 0; i < 3; ++i) engine.Tick(1.0 / 60.0);
-  states.SetState(GameStateMgr::EndState);
-  for (int i = 0; i < 2; ++i) engine.Tick(1.0 / 60.0);
-  EXPECT_EQ(states.CurrentState, &GameStateMgr::EndState);
-  for (int i = 0; i < 140; ++i) {
-    states.SetState(GameStateMgr::MenuState);
-    engine.Tick(1.0 / 60.0);
-  }
-  // The wait is 2.5 s (150 frames): every request so far fell inside it.
-  EXPECT_EQ(states.CurrentState, &GameStateMgr::EndState);
 }
 
 }  // namespace

@@ -23,11 +23,12 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-GameHarness::GameHarness()
+GameHarness::GameHarness(engine::Renderer* renderer)
     : dataFolder_(MakeTemporaryFolder()),
       clock_(std::make_shared<engine::SettableClock>(
           *engine::DateTime::FromCalendar({2026, 12, 23, 10, 0, 0}, engine::DateTimeKind::Local))),
       input_(std::make_shared<engine::ScriptedInput>()),
+      renderer_(renderer ? *renderer : nullRenderer_),
       services_(engine::MakeRecordingServices()) {
   engine::Clock::SetCurrent(clock_);
   engine::Random::Shared().Seed(1);

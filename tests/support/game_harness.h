@@ -26,7 +26,8 @@ class GameHarness {
   static constexpr float kScreenWidth = 540;
   static constexpr float kScreenHeight = 960;
 
-  GameHarness();
+  // Draws nothing unless given a renderer (a GL one, for pictures).
+  explicit GameHarness(engine::Renderer* renderer = nullptr);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
@@ -72,7 +73,8 @@ class GameHarness {
   std::filesystem::path dataFolder_;
   std::shared_ptr<engine::SettableClock> clock_;
   std::shared_ptr<engine::ScriptedInput> input_;
-  engine::NullRenderer renderer_;
+  engine::NullRenderer nullRenderer_;
+  engine::Renderer& renderer_;
   engine::RecordingAudioDevice audio_;
   engine::RecordingHaptics haptics_;
   engine::RecordingServices services_;
