@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -75,6 +76,21 @@ void RunWindowed(const Options& options, engine::Engine& engine, Backends& backe
   }
 }
 
+// The headless demo's finger: after the splash, a press on the open play area, then slow swings
+// of the sword from side to side until the demo ends.
+std::shared_ptr<engine::ScriptedInput> DemoFinger(double seconds) {
+  auto finger = std::make_shared<engine::ScriptedInput>();
+  const auto frames = static_cast<std::int64_t>(seconds / kHeadlessFrameSeconds);
+  constexpr std::int64_t kFirstPress = 60;
+  finger->Press(kFirstPress, {270, 330});
+  for (std::int64_t frame = kFirstPress + 1; frame < frames; ++frame) {
+    const double phase = static_cast<double>(frame) * 0.08;
+    finger->Move(frame, {static_cast<float>(270 + 150 * std::sin(phase)),
+                         static_cast<float>(330 + 90 * std::cos(phase * 0.7))});
+  }
+  return finger;
+}
+
 void ApplyDefaultDuration(Options& options) {
   if (options.frames || options.seconds) return;
   if (options.demo) options.seconds = kDemoSeconds;
@@ -96,6 +112,8 @@ int Run(int argc, char** argv) {
     return 0;
   }
   ApplyDefaultDuration(options);
+  // The demo prints what happens: its trace goes to the terminal.
+  if (options.demo && options.traceFile.empty()) options.traceFile = "/dev/stdout";
   if (!options.traceFile.empty() && !engine::Trace::Open(options.traceFile)) {
     std::cerr << "riposte: cannot write trace file '" << options.traceFile << "'\n";
     return 2;
@@ -120,6 +138,9 @@ int Run(int argc, char** argv) {
   engine.scenes().Register("sandbox", BuildSandboxScene);
   if (backends->events) engine.input().SetSource(backends->events);
   if (!options.inputFile.empty() && !UseInputScript(options.inputFile, engine)) return 2;
+  if (options.demo && options.inputFile.empty()) {
+    engine.input().SetSource(DemoFinger(options.seconds.value_or(kDemoSeconds)));
+  }
 
   const std::string firstScene =
       options.scene.empty() ? std::string(game::kSplashScene) : options.scene;
