@@ -19,7 +19,7 @@ struct BoxCase {
   HandBox box;
 };
 
-class HandBoxTest : public testing::TestWithParam<BoxCase> {};
+class HandBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(HandBoxTest, AFingerDraggedOnAndOnStopsTheHandAtTheBoxCorners) {
   const BoxCase& c = GetParam();
@@ -51,7 +51,7 @@ struct FrameCase {
   HandSteering after;
 };
 
-class HandFrameTest : public testing::TestWithParam<FrameCase> {};
+class HandFrameTest : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(HandFrameTest, OneFrame) {
   const FrameCase& c = GetParam();

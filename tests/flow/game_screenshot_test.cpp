@@ -2,41 +2,22 @@
 // and run this test; it writes the menu and a run between two stages there. Skipped otherwise.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "combat/enemies/enemy_controller.h"
 #include "flow/game_manager.h"
-#include "platform/render/gl/gl_renderer.h"
-#include "platform/render/screenshot.h"
-#include "platform/render/window.h"
 #include "support/game_harness.h"
+#include "support/picture_test.h"
 
 namespace game {
 namespace {
 
-class GameScreenshots : public ::testing::Test {
+class GameScreenshots : public testing::PictureTest {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("RIPOSTE_GAME_SHOTS");
-    if (!folder) GTEST_SKIP() << "set RIPOSTE_GAME_SHOTS to a folder to take the pictures";
-    folder_ = folder;
-    std::string error;
-    window_ = engine::Window::Open({.title = "shots", .size = {540, 960}}, &error);
-    if (!window_) GTEST_SKIP() << error;
-    renderer_ = engine::GlRenderer::Create(*window_, &error);
-    ASSERT_NE(renderer_, nullptr) << error;
+    OpenRenderer("RIPOSTE_GAME_SHOTS");
+    if (IsSkipped() || HasFatalFailure()) return;
     harness_ = std::make_unique<testing::GameHarness>(renderer_.get());
   }
 
-  void Shoot(const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(engine::WriteScreenshotPng(*renderer_, folder_ + "/" + name + ".png", &error))
-        << error;
-  }
-
-  std::string folder_;
-  std::unique_ptr<engine::Window> window_;
-  std::unique_ptr<engine::GlRenderer> renderer_;
   std::unique_ptr<testing::GameHarness> harness_;
 };
 

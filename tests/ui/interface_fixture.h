@@ -37,7 +37,7 @@ inline LevelData Chapter(int sections, std::initializer_list<int> powerUpRooms =
 // The game scene's interface on a 540x960 window (half the reference layout), over a scene
 // holding a GameManager whose fields the tests set, a DbMgr with a chapter of 6 and one of 9
 // sections, and a new saved record.
-class InterfaceFixture : public testing::Test {
+class InterfaceFixture : public ::testing::Test {
  protected:
   static constexpr glm::vec2 kScreen{540, 960};
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/picture_test.h"
+
 #include "core/ui_controller.h"
 #include "flow/level_tracker_ui.h"
 #include "platform/render/camera.h"
@@ -53,17 +55,11 @@ void AddStage(engine::Scene& scene) {
       {0.95f, 0.3f, 0.25f, 1});
 }
 
-class InterfaceScreenshots : public testing::Test {
+class InterfaceScreenshots : public game::testing::PictureTest {
  protected:
   void SetUp() override {
-    const char* folder = std::getenv("RIPOSTE_UI_SHOTS");
-    if (!folder) GTEST_SKIP() << "set RIPOSTE_UI_SHOTS to a folder to take the pictures";
-    folder_ = folder;
-    std::string error;
-    window_ = engine::Window::Open({.title = "shots", .size = {540, 960}}, &error);
-    if (!window_) GTEST_SKIP() << error;
-    renderer_ = engine::GlRenderer::Create(*window_, &error);
-    ASSERT_NE(renderer_, nullptr) << error;
+    OpenRenderer("RIPOSTE_UI_SHOTS");
+    if (IsSkipped() || HasFatalFailure()) return;
     engine_ = std::make_unique<engine::Engine>();
     auto& ui = engine_->AddSystem<engine::UiSystem>(renderer_.get());
     engine_->AddSystem<engine::TweenSystem>();
@@ -90,9 +86,7 @@ class InterfaceScreenshots : public testing::Test {
 
   void Shoot(const std::string& name, double seconds = 1) {
     for (double t = 0; t < seconds; t += 1.0 / 60.0) engine_->Tick(1.0 / 60.0);
-    std::string error;
-    const std::string path = (std::filesystem::path(folder_) / (name + ".png")).string();
-    EXPECT_TRUE(engine::WriteScreenshotPng(*renderer_, path, &error)) << error;
+    PictureTest::Shoot(name);
   }
 
   // One screen over the menu's scene, closed again afterwards.
@@ -103,9 +97,6 @@ class InterfaceScreenshots : public testing::Test {
     Panel::Close();
   }
 
-  std::string folder_;
-  std::unique_ptr<engine::Window> window_;
-  std::unique_ptr<engine::GlRenderer> renderer_;
   std::unique_ptr<engine::Engine> engine_;
   engine::Subscription uiHook_;
   GameContent content_;

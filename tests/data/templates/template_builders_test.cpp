@@ -20,7 +20,7 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
   EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-class TemplateBuildersTest : public testing::Test {
+class TemplateBuildersTest : public ::testing::Test {
  protected:
   StageData& Stage(StageType type) {
     const StageParams& params = *Shipped().Tables.StageDb.Find(type);

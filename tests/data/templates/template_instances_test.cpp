@@ -24,7 +24,7 @@ engine::Transform& RootOf(engine::Transform& transform) {
   return *at;
 }
 
-class TemplateInstancesTest : public testing::Test {
+class TemplateInstancesTest : public ::testing::Test {
  protected:
   TemplateInstancesTest() { engine_.time().SetFixedDelta(0.02f); }
 

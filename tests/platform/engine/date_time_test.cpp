@@ -28,7 +28,7 @@ struct TextFormCase {
   const char* invariant;
 };
 
-class DateTimeTextForms : public testing::TestWithParam<TextFormCase> {};
+class DateTimeTextForms : public ::testing::TestWithParam<TextFormCase> {};
 
 TEST_P(DateTimeTextForms, FormatAndParseBackExactly) {
   const TextFormCase& c = GetParam();
@@ -170,7 +170,7 @@ struct SpanCase {
   double totalSeconds;
 };
 
-class TimeSpanComponents : public testing::TestWithParam<SpanCase> {};
+class TimeSpanComponents : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(TimeSpanComponents, SplitIntoDaysHoursMinutesSeconds) {
   const SpanCase& c = GetParam();
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Conversions through a fixed zone, US Eastern (UTC-5, summer UTC-4), written as a POSIX rule so
 // that it needs no time-zone database.
-class DateTimeZones : public testing::Test {
+class DateTimeZones : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const char* zone = std::getenv("TZ")) savedZone_ = zone;

@@ -49,7 +49,7 @@ struct IntRangeCase {
   int lowest, highest;  // what enough draws must reach
 };
 
-class RandomIntRange : public testing::TestWithParam<IntRangeCase> {};
+class RandomIntRange : public ::testing::TestWithParam<IntRangeCase> {};
 
 TEST_P(RandomIntRange, CoversTheRangeAndNeverReturnsTheMaximum) {
   const IntRangeCase& c = GetParam();
@@ -99,7 +99,7 @@ struct FloatRangeCase {
   float min, max;
 };
 
-class RandomFloatRange : public testing::TestWithParam<FloatRangeCase> {};
+class RandomFloatRange : public ::testing::TestWithParam<FloatRangeCase> {};
 
 TEST_P(RandomFloatRange, EndsAreExactAndDrawsStayInside) {
   const auto [min, max] = GetParam();

@@ -20,7 +20,7 @@ using testing::IsEmpty;
 constexpr const char* kUnit = "rewarded-unit";
 constexpr double kFrame = 1.0 / 60.0;
 
-class DesktopAdMediationTest : public testing::Test {
+class DesktopAdMediationTest : public ::testing::Test {
  protected:
   DesktopAdMediationTest() {
     ads_.SetSdkKey("secret-sdk-key");

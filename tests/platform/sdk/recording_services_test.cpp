@@ -18,7 +18,7 @@ using testing::IsEmpty;
 
 constexpr const char* kUnit = "unit";
 
-class RecordingServicesTest : public testing::Test {
+class RecordingServicesTest : public ::testing::Test {
  protected:
   void Step() { fakes_.services.scheduler->Step(1.0 / 60.0, 1.0 / 60.0); }
 

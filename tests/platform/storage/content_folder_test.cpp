@@ -12,7 +12,7 @@ using testing::HasSubstr;
 using testing_support::TempFolder;
 using testing_support::WriteRawFile;
 
-class ContentFolderTest : public testing::Test {
+class ContentFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(temp_.path() / "content");

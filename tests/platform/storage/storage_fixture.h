@@ -11,7 +11,7 @@
 namespace engine::testing_support {
 
 // A data folder that does not exist yet, inside a fresh temporary folder.
-class StorageFixture : public testing::Test {
+class StorageFixture : public ::testing::Test {
  protected:
   std::filesystem::path PathOf(std::string_view name) const { return storage_.folder() / name; }
 

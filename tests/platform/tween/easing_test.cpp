@@ -11,7 +11,7 @@ struct EaseCase {
   float expected;
 };
 
-class EaseCurves : public testing::TestWithParam<EaseCase> {};
+class EaseCurves : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(EaseCurves, Value) {
   EXPECT_FLOAT_EQ(Evaluate(GetParam().ease, GetParam().t), GetParam().expected);

@@ -11,7 +11,7 @@
 namespace engine {
 
 // An engine with the tween system, stepped in 60 Hz frames.
-class TweenFixture : public testing::Test {
+class TweenFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
 

@@ -17,7 +17,7 @@ struct AnchorCase {
   glm::vec2 reference;  // in a 1080x1920 parent with a centred pivot
 };
 
-class Anchors : public testing::TestWithParam<AnchorCase> {};
+class Anchors : public ::testing::TestWithParam<AnchorCase> {};
 
 TEST_P(Anchors, SizeAndReferencePoint) {
   const Rect parent = RectAroundPivot({1080, 1920}, {0.5f, 0.5f});
@@ -61,7 +61,7 @@ struct ScaleCase {
   float expected;
 };
 
-class CanvasScale : public testing::TestWithParam<ScaleCase> {};
+class CanvasScale : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(CanvasScale, FitsTheReferenceLayout) {
   EXPECT_NEAR(CanvasScaleFactor(GetParam().screen, {1080, 1920}, GetParam().match),

@@ -19,7 +19,7 @@ struct TagCase {
   const char* tintPerChar;  // 'r' red, 'w' white, 'g' #00FF00, '.' untinted
 };
 
-class RichTextTags : public testing::TestWithParam<TagCase> {};
+class RichTextTags : public ::testing::TestWithParam<TagCase> {};
 
 TEST_P(RichTextTags, ShowsTextWithTints) {
   const TagCase& test = GetParam();
@@ -81,7 +81,7 @@ struct ColorCase {
   std::optional<Color> expected;
 };
 
-class ColorNames : public testing::TestWithParam<ColorCase> {};
+class ColorNames : public ::testing::TestWithParam<ColorCase> {};
 
 TEST_P(ColorNames, Parse) {
   EXPECT_EQ(ParseColor(GetParam().text), GetParam().expected);

@@ -11,7 +11,7 @@ struct ShapeCase {
   glm::vec2 outside;
 };
 
-class MaskedShapes : public testing::TestWithParam<ShapeCase> {};
+class MaskedShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(MaskedShapes, InsideAndOutsideTheOutline) {
   const ShapeCase& test = GetParam();

@@ -15,7 +15,7 @@ TextLayoutParams Params(float fontSize, glm::vec2 box) {
   return params;
 }
 
-class TextLayoutTest : public testing::Test {
+class TextLayoutTest : public ::testing::Test {
  protected:
   const Font& font = Font::Default();
 

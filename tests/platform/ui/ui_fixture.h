@@ -27,7 +27,7 @@ class TestInput : public InputSource {
 };
 
 // An engine with the UI system on a 540x960 window (half the 1080x1920 reference layout).
-class UiFixture : public testing::Test {
+class UiFixture : public ::testing::Test {
  protected:
   static constexpr glm::vec2 kScreen{540, 960};
 
