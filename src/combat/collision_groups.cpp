@@ -18,7 +18,7 @@ void AssignBodyGroups(const SkinData& body, FighterGroups groups) {
   for (engine::Collider* collider :
        body.gameObject().GetComponentsInChildren<engine::Collider>(true)) {
     collider->collisionGroup = groups.body;
-    collider->collisionMask = ~groups.shell;
+    collider->collisionMask = ~(groups.shell | groups.body);
   }
 }
 

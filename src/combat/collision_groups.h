@@ -12,8 +12,9 @@ class SkinData;
 
 // Collision groups of one side of the fight. Everything else (floors, walls, loose weapons,
 // bombs, arrows) keeps the engine's default group. A fighter's shell (the root collider it
-// stands on) and its ragdoll overlap by design, so they ignore each other; its weapon tip
-// ignores both, so a swing never strikes its own wielder.
+// stands on) and its ragdoll overlap by design, so they ignore each other, and the ragdoll's
+// bones ignore one another: an arm posed by inverse kinematics would otherwise shove its own
+// body along the stage. Its weapon tip ignores both, so a swing never strikes its own wielder.
 struct FighterGroups {
   std::uint32_t shell = 0;
   std::uint32_t body = 0;

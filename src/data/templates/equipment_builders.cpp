@@ -23,7 +23,8 @@ WeaponData& BuildWeapon(const WeaponParams& params, engine::Scene& scene) {
   BuildModel(params.Parts, root.transform());
   weapon.Tip = BuildPivot("Tip", root.transform(), {0, params.Reach, 0});
 
-  // Held weapons move with the hand; a dropped one is switched to a falling body.
+  // Held weapons move with the hand and touch nothing: the tip does the fighting, and a solid
+  // blade would shove its own wielder. A dropped one is switched to a falling, solid body.
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.mass = params.Mass;
   body.isKinematic = true;
@@ -33,6 +34,7 @@ WeaponData& BuildWeapon(const WeaponParams& params, engine::Scene& scene) {
   auto& collider = root.AddComponent<engine::BoxCollider>();
   collider.center = (box.min + box.max) / 2.0f;
   collider.size = glm::max(box.max - box.min, glm::vec3(0.02f));
+  collider.SetEnabled(false);
   weapon.Collider = collider;
   return weapon;
 }

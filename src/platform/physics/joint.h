@@ -2,7 +2,8 @@
 // Joints between this object's Rigidbody and a connected one. A joint is built, from the two
 // bodies' poses at that moment, once both bodies are in the world; SetConnectedBody rebuilds it
 // at once, so a fixed joint connected at run time holds the relative pose of the connection.
-// Without a connected body a joint holds nothing.
+// Without a connected body a joint holds nothing, nor while either body is kinematic (or driven)
+// and under the other's transform, which carries it anyway.
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

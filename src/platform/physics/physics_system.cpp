@@ -39,6 +39,16 @@ Rigidbody* NearestBody(const Collider& collider) {
   return nullptr;
 }
 
+// A kinematic body under the other body's transform is carried along by the hierarchy (a
+// locked ragdoll under its root, an arm posed by inverse kinematics under its spine). A joint
+// between the two would feed the carried body's last motion back to the other as velocity: a
+// root on a locked ragdoll would keep any speed it was given and float, deaf to gravity. Such
+// a joint holds nothing until the carried body is simulated again, then holds what it was built
+// to (a ragdoll joint's limits stay those of the rest pose it was built in).
+bool Carried(const Rigidbody& body, const Rigidbody& carrier) {
+  return body.simulatedKinematic() && body.transform().IsChildOf(carrier.transform());
+}
+
 }  // namespace
 
 PhysicsSystem& PhysicsSystem::Of(Engine& engine) {
@@ -151,19 +161,21 @@ void PhysicsSystem::SyncJoint(Joint& joint) {
       own && connected && own != connected && own->registered() && connected->registered();
   const bool current = world_.Exists(joint.joint_) && !joint.rebuild_ && buildable &&
                        joint.builtOwn_ == own->body_ && joint.builtConnected_ == connected->body_;
-  if (current) return;
-  if (world_.Exists(joint.joint_)) world_.DestroyJoint(joint.joint_);
-  joint.joint_ = {};
-  joint.rebuild_ = false;
-  if (!buildable) return;
-  PushPose(*own);
-  PushPose(*connected);
-  JointDesc desc = joint.Describe(*own, *connected);
-  desc.bodyA = own->body_;
-  desc.bodyB = connected->body_;
-  joint.joint_ = world_.CreateJoint(desc);
-  joint.builtOwn_ = own->body_;
-  joint.builtConnected_ = connected->body_;
+  if (!current) {
+    if (world_.Exists(joint.joint_)) world_.DestroyJoint(joint.joint_);
+    joint.joint_ = {};
+    joint.rebuild_ = false;
+    if (!buildable) return;
+    PushPose(*own);
+    PushPose(*connected);
+    JointDesc desc = joint.Describe(*own, *connected);
+    desc.bodyA = own->body_;
+    desc.bodyB = connected->body_;
+    joint.joint_ = world_.CreateJoint(desc);
+    joint.builtOwn_ = own->body_;
+    joint.builtConnected_ = connected->body_;
+  }
+  world_.SetJointEnabled(joint.joint_, !Carried(*own, *connected) && !Carried(*connected, *own));
 }
 
 void PhysicsSystem::AttachColliders() {

@@ -78,6 +78,8 @@ class PhysicsWorld {
   [[nodiscard]] JointId CreateJoint(const JointDesc& desc);
   void DestroyJoint(JointId joint);
   bool Exists(JointId joint) const;
+  // A disabled joint holds nothing but keeps its frames and limits for when it is enabled again.
+  void SetJointEnabled(JointId joint, bool enabled);
 
   struct Impl;
 

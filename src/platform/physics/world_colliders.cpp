@@ -178,4 +178,8 @@ bool PhysicsWorld::Exists(JointId id) const {
   return impl_->joints.Contains(id);
 }
 
+void PhysicsWorld::SetJointEnabled(JointId id, bool enabled) {
+  impl_->joints[id].constraint->setEnabled(enabled);
+}
+
 }  // namespace engine

@@ -127,6 +127,7 @@ TEST_F(TemplateBuildersTest, AWeaponIsHeldKinematicWithItsTipAtItsReach) {
   EXPECT_FALSE(weapon.Rb->useGravity);
   EXPECT_EQ(weapon.Rb->mass, params.Mass);
   EXPECT_EQ(&weapon.Rb->gameObject(), &weapon.gameObject());
+  EXPECT_FALSE(weapon.Collider->enabled()) << "a held blade would shove its own wielder";
   const auto& box = dynamic_cast<const engine::BoxCollider&>(*weapon.Collider);
   EXPECT_NEAR(box.center.y + box.size.y / 2, 0.79f, 1e-3f) << "the box reaches the blade's end";
 }

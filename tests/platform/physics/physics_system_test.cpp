@@ -162,6 +162,35 @@ TEST_F(PhysicsSceneTest, FixedJointConnectedAtRunTimeHoldsThatPose) {
   EXPECT_LT(glm::distance(now, offset), 0.02f);
 }
 
+// A fighter's root on its locked (kinematic) ragdoll: the pelvis rides under the root, so a
+// joint to it must not hand the root back its own last motion.
+TEST_F(PhysicsSceneTest, AJointToAKinematicBodyTheRootCarriesHoldsNothingUntilItIsFreed) {
+  Floor();
+  GameObject& fighter = Object("Fighter", {0, 0.2f, 0});
+  Rigidbody& root = Body(fighter, false);
+  root.freezeRotation = glm::bvec3(true);
+  Shape(fighter).size = glm::vec3(0.4f);
+  FixedJoint& joint = fighter.AddComponent<FixedJoint>();
+  GameObject& pelvis = Object("Pelvis", {0, 0.8f, 0}, &fighter.transform());
+  Rigidbody& pelvisBody = Body(pelvis, true);
+  Step(1);
+  joint.SetConnectedBody(&pelvisBody);
+  // A shove along the floor dies away through friction, and the root stays on the floor.
+  root.AddForce({3, 0, 0}, ForceMode::Impulse);
+  Step(150);
+  EXPECT_LT(glm::length(root.velocity()), 0.01f);
+  EXPECT_NEAR(fighter.transform().position().y, 0.2f, 0.02f);
+  const float rest = fighter.transform().position().x;
+  Step(50);
+  EXPECT_NEAR(fighter.transform().position().x, rest, 1e-3f);
+
+  // Freed, the pelvis is held by the joint in the pose it had.
+  pelvisBody.SetKinematic(false);
+  Step(100);
+  const glm::vec3 offset = pelvis.transform().position() - fighter.transform().position();
+  EXPECT_LT(glm::distance(offset, glm::vec3(0, 0.6f, 0)), 0.02f);
+}
+
 TEST_F(PhysicsSceneTest, ColliderFollowsScaleAndRadiusChanges) {
   Record(Floor());
   GameObject& tip = Object("Tip", {0, 0.8f, 0});
