@@ -29,7 +29,7 @@ TEST_F(GameScreenshots, MenuAndARunBetweenStages) {
   Shoot("menu");
 
   GameManager& manager = GameManager::Instance();
-  manager.StartSection();
+  harness_->Tap({270, 330});  // the open play area: into play
   harness_->StepSeconds(1);
   while (manager.EnemiesRemaining > 0 && manager.CurrentSection == 0) {
     auto enemies = harness_->engine().activeScene().FindObjectsOfType<EnemyController>();
