@@ -28,8 +28,19 @@ TEST_F(GameScreenshots, MenuAndARunBetweenStages) {
   harness_->StepSeconds(2);
   Shoot("menu");
 
+  // Into play, then a stroke in the drawing area: the trail follows the finger.
+  harness_->Tap({270, 330});
+  harness_->Step(3);
+  harness_->Press({150, 250});
+  for (int frame = 0; frame < 12; ++frame) {
+    harness_->Step();
+    harness_->Move({150.0f + 25.0f * frame, 250.0f + 12.0f * frame});
+  }
+  harness_->Step();
+  Shoot("stroke");
+  harness_->Release();
+
   GameManager& manager = GameManager::Instance();
-  harness_->Tap({270, 330});  // the open play area: into play
   harness_->StepSeconds(1);
   while (manager.EnemiesRemaining > 0 && manager.CurrentSection == 0) {
     auto enemies = harness_->engine().activeScene().FindObjectsOfType<EnemyController>();
