@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+constexpr float kFighterScale = 2.6728f;
+
 constexpr float kFighterMass = 10;
 constexpr float kShellRadius = 0.35f;
 constexpr float kShellHeight = 1.9f;  // feet to the top of the head
@@ -27,6 +29,8 @@ PlayerController& BuildFighter(engine::Scene& scene, const TemplateLibrary& temp
                                SkinType skin) {
   engine::GameObject& root = scene.CreateObject("Player");
   root.SetTag("Player");
+  // Bodies are authored small; the fighter stands as tall as the enemies, which scale alike.
+  root.transform().SetLocalScale(kFighterScale);
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.mass = kFighterMass;
   body.freezeRotation = glm::bvec3(true);
