@@ -143,5 +143,29 @@ TEST_F(BodiesTest, DestroyedHandlesAreStaleAndSlotsAreReused) {
   EXPECT_TRUE(world.Exists(second.body));
 }
 
+// A spawn placed at its spot moves its locked body a long way in one step. Taken as motion,
+// that jump became a velocity of hundreds of units a second handed to the dynamic root jointed
+// to it, which flew off the stage.
+TEST_F(BodiesTest, AKinematicBodyPlacedFarAwayHandsItsJointNoVelocity) {
+  const Thing pelvis = AddBody({0, 1, 0}, Sphere(0.2f), /*kinematic=*/true);
+  const Thing root = AddBody({0, 1, 0}, Sphere(0.2f));
+  world.SetGravityEnabled(root.body, false);
+  JointDesc joint;
+  joint.bodyA = root.body;
+  joint.bodyB = pelvis.body;
+  EXPECT_TRUE(world.Exists(world.CreateJoint(joint)));
+  Run(1);
+
+  world.MoveBody(root.body, {{18, 1, 0}});
+  world.MoveBody(pelvis.body, {{18, 1, 0}});
+  Run(1);
+  EXPECT_LT(glm::length(world.LinearVelocity(root.body)), 1.0f);
+
+  // Ordinary motion, a step's worth of walking, still moves the kinematic body as motion.
+  world.MoveBody(pelvis.body, {{18.1f, 1, 0}});
+  Run(1);
+  EXPECT_NEAR(world.BodyPose(pelvis.body).position.x, 18.1f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine::test
