@@ -15,7 +15,7 @@ namespace app {
 // The devices a run talks to: a window with the GL renderer, SDL sound and the SDL event pump
 // for a played run; null devices for --headless; an offscreen window for --screenshot.
 struct Backends {
-  std::unique_ptr<engine::Window> window;       // null when headless
+  std::unique_ptr<engine::Window> window;  // null when headless
   std::unique_ptr<engine::Renderer> renderer;
   std::unique_ptr<engine::AudioDevice> audio;
   std::unique_ptr<engine::Haptics> haptics;

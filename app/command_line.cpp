@@ -69,12 +69,36 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
          options.seed = n;
          return true;
        }},
-      {"--data-dir", [&](const std::string& v) { options.dataDir = v; return !v.empty(); }},
-      {"--content", [&](const std::string& v) { options.contentDir = v; return !v.empty(); }},
-      {"--input", [&](const std::string& v) { options.inputFile = v; return !v.empty(); }},
-      {"--trace", [&](const std::string& v) { options.traceFile = v; return !v.empty(); }},
-      {"--screenshot", [&](const std::string& v) { options.screenshotFile = v; return !v.empty(); }},
-      {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
+      {"--data-dir",
+       [&](const std::string& v) {
+         options.dataDir = v;
+         return !v.empty();
+       }},
+      {"--content",
+       [&](const std::string& v) {
+         options.contentDir = v;
+         return !v.empty();
+       }},
+      {"--input",
+       [&](const std::string& v) {
+         options.inputFile = v;
+         return !v.empty();
+       }},
+      {"--trace",
+       [&](const std::string& v) {
+         options.traceFile = v;
+         return !v.empty();
+       }},
+      {"--screenshot",
+       [&](const std::string& v) {
+         options.screenshotFile = v;
+         return !v.empty();
+       }},
+      {"--scene",
+       [&](const std::string& v) {
+         options.scene = v;
+         return !v.empty();
+       }},
   };
   const std::map<std::string, bool*> switches = {
       {"--headless", &options.headless}, {"--demo", &options.demo}, {"--help", &options.help}};

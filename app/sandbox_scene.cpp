@@ -29,7 +29,8 @@ void ShowColliders(engine::GameObject& root, glm::vec4 colour, bool floor) {
     visual.transform().SetLocalPosition(collider->center);
     engine::MeshRenderer* mesh = nullptr;
     if (auto* box = dynamic_cast<engine::BoxCollider*>(collider)) {
-      mesh = &visual.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::kBox, box->size, colour);
+      mesh = &visual.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::kBox, box->size,
+                                                        colour);
     } else if (auto* sphere = dynamic_cast<engine::SphereCollider*>(collider)) {
       mesh = &visual.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::kSphere,
                                                         glm::vec3(2 * sphere->radius), colour);
@@ -110,7 +111,10 @@ void BuildSandboxScene(engine::Scene& scene) {
     const bool isFighter = root == sandbox.fighter.root;
     const bool isRagdoll = root->GetComponentsInChildren<engine::Collider>().size() > 3;
     if (isFighter || isRagdoll) root->AddComponent<engine::BlobShadow>(0.7f);
-    ShowColliders(*root, isFighter ? kFighterColour : isRagdoll ? kBodyColour : kFloorColour,
+    ShowColliders(*root,
+                  isFighter   ? kFighterColour
+                  : isRagdoll ? kBodyColour
+                              : kFloorColour,
                   !isFighter && !isRagdoll);
   }
 

@@ -61,6 +61,8 @@ engine::Routine EndState::EnterState() {
   }
 }
 
-engine::Routine EndState::ExitState() { co_await engine::NextFrame(); }
+engine::Routine EndState::ExitState() {
+  co_await engine::NextFrame();
+}
 
 }  // namespace game

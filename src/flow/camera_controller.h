@@ -22,9 +22,9 @@ class CameraController : public engine::Component {
   engine::Ref<engine::Camera> Camera;
   engine::Ref<engine::VirtualCamera> VirtualCamera;
   engine::Ref<engine::CameraTargetGroup> TargetGroup;  // member 0 is the fighter
-  float MinZoom = 40;   // field of view at a spread of ZoomLimit or more
-  float MaxZoom = 10;   // field of view with no spread
-  float ZoomLimit = 50; // world units
+  float MinZoom = 40;    // field of view at a spread of ZoomLimit or more
+  float MaxZoom = 10;    // field of view with no spread
+  float ZoomLimit = 50;  // world units
   glm::vec3 Offset{0, 3, 11};
 
   void AddTarget(engine::Transform& target);

@@ -8,11 +8,11 @@
 #include "combat/player_movement.h"
 #include "data/config.h"
 #include "data/db_mgr.h"
+#include "data/templates/theme_sky.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
 #include "flow/game_manager_trace.h"
 #include "flow/level_mgr.h"
-#include "data/templates/theme_sky.h"
 #include "flow/stage_placement.h"
 #include "platform/tween/transform_tweens.h"
 #include "progression/duel_mgr.h"
@@ -28,7 +28,9 @@ constexpr float kEnemyDepth = -2.942f;
 constexpr float kArrivalDistance = 1.0f;
 constexpr float kRunSpeed = 12.0f;
 
-SaveData& Saved() { return *SaveMgr::SaveData; }
+SaveData& Saved() {
+  return *SaveMgr::SaveData;
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void GameManager::SetupLevel() {
     Saved().CurrentSection = 0;
     SaveMgr::Save();
   }
-  if (!CurrentLevel.SkyMaterial.empty()) ApplySky(*DbMgr::Instance().Content, CurrentLevel.SkyMaterial);
+  if (!CurrentLevel.SkyMaterial.empty())
+    ApplySky(*DbMgr::Instance().Content, CurrentLevel.SkyMaterial);
   if (PvpMode) CurrentSection = 0;
 
   SpawnStage(true);
@@ -116,9 +119,15 @@ EnemyController* GameManager::SpawnEnemy(const EnemyData& data) {
   const StageData& stage = *CurrentStage;
   engine::Transform* spot = nullptr;
   switch (data.SpawnArea) {
-    case SpawnArea::Starting: spot = stage.EnemySpot.get(); break;
-    case SpawnArea::Right: spot = stage.EnemySpawnRight.get(); break;
-    case SpawnArea::Left: spot = stage.EnemySpawnLeft.get(); break;
+    case SpawnArea::Starting:
+      spot = stage.EnemySpot.get();
+      break;
+    case SpawnArea::Right:
+      spot = stage.EnemySpawnRight.get();
+      break;
+    case SpawnArea::Left:
+      spot = stage.EnemySpawnLeft.get();
+      break;
   }
   const glm::vec3 at = spot ? spot->position() : glm::vec3(0);
   enemy->HandleSpawn({at.x, at.y, kEnemyDepth}, data.SpawnArea);

@@ -18,7 +18,9 @@ namespace {
 constexpr int kCoinsPerBurst = 10;
 constexpr double kCoinCreditDelaySeconds = 0.75;
 
-SaveData& Saved() { return *SaveMgr::SaveData; }
+SaveData& Saved() {
+  return *SaveMgr::SaveData;
+}
 
 // v / |v|, or zero for a vector too short to have a direction.
 glm::vec3 Unit(glm::vec3 v) {
@@ -38,8 +40,8 @@ void GameManager::OnEnemyDeath(EnemyController& enemy) {
 
 void GameManager::ExplodeCurrency(int amount, glm::vec3 position) {
   const float drop = PlayerController ? PlayerController->CurrencyDrop : 1.0f;
-  const float exact = drop * static_cast<float>(amount) *
-                      (1.0f + 0.05f * static_cast<float>(Saved().MoneyUpgrade));
+  const float exact =
+      drop * static_cast<float>(amount) * (1.0f + 0.05f * static_cast<float>(Saved().MoneyUpgrade));
   const int coins = static_cast<int>(std::nearbyint(exact));  // halves to even
   CollectedCurrency += coins;
 
@@ -47,8 +49,8 @@ void GameManager::ExplodeCurrency(int amount, glm::vec3 position) {
   for (int i = 0; i < kCoinsPerBurst; ++i) {
     engine::GameObject* coin = ObjectPooler::Instance().SpawnFromPool(
         "Cash", {position.x, 2 * position.y, position.z}, glm::quat(1, 0, 0, 0));
-    const glm::vec3 direction = Unit(glm::vec3(random.Range(-360, 360), random.Range(0, 360),
-                                               random.Range(-360, 360)));
+    const glm::vec3 direction =
+        Unit(glm::vec3(random.Range(-360, 360), random.Range(0, 360), random.Range(-360, 360)));
     if (!coin) continue;
     if (auto* body = coin->GetComponent<engine::Rigidbody>()) {
       body->AddForce(5.0f * direction, engine::ForceMode::Impulse);

@@ -29,7 +29,8 @@ void TweenCameraHeight(CameraController& camera, float from, float to) {
 void GameManager::EnterUpgrade(SelectionType type) {
   if (engine::Transform* chest = Chest(*CurrentStage)) {
     if (CameraController) CameraController->AddTarget(*chest);
-    if (auto* animator = chest->gameObject().GetComponent<engine::Animator>()) animator->Play("Open");
+    if (auto* animator = chest->gameObject().GetComponent<engine::Animator>())
+      animator->Play("Open");
   }
   if (CameraController) TweenCameraHeight(*CameraController, kCameraHeight, kRoomCameraHeight);
   RaiseTraced(OnEnterUpgrade, "OnEnterUpgrade", {{"type", static_cast<int>(type)}}, type);

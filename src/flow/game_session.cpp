@@ -42,8 +42,7 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
   content_->Tables.Activate();
 
   SaveMgr::Bind(*storage_, *preferences_, SaveBounds::From(*content_));
-  services_ = services ? std::move(*services)
-                       : engine::MakeDesktopServices(*storage_, headless);
+  services_ = services ? std::move(*services) : engine::MakeDesktopServices(*storage_, headless);
   InstallSystems();
   templates_ = TemplateLibrary::Build(*content_, engine_.templates());
   BuildEnemyTemplates(*content_, templates_, engine_.templates());
@@ -64,7 +63,8 @@ void GameSession::InstallSystems() {
   auto& render = engine_.AddSystem<engine::RenderSystem>(devices_.renderer);
   engine_.AddSystem<engine::AudioSystem>(devices_.audio);
   auto* ui = engine_.GetSystem<engine::UiSystem>();
-  renderSubscription_ = render.OnBuildUi([ui](engine::UiDrawList& list) { ui->BuildDrawList(list); });
+  renderSubscription_ =
+      render.OnBuildUi([ui](engine::UiDrawList& list) { ui->BuildDrawList(list); });
 }
 
 }  // namespace game

@@ -20,7 +20,9 @@ void SceneLoader::OnEnable() {
       [this](const std::string& name) { OnSceneLoaded(name); });
 }
 
-void SceneLoader::OnDisable() { loaded_.Reset(); }
+void SceneLoader::OnDisable() {
+  loaded_.Reset();
+}
 
 void SceneLoader::LoadLevel(const std::string& sceneName) {
   if (DidStartLevelLoad) return;

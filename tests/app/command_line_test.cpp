@@ -6,10 +6,10 @@ namespace app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-  ParseResult result = ParseCommandLine({"--headless", "--frames", "120", "--seconds", "2.5",
-                                         "--seed", "7", "--data-dir", "/tmp/d", "--content", "c",
-                                         "--input", "in.txt", "--trace", "t.jsonl",
-                                         "--screenshot", "s.png", "--scene", "sandbox"});
+  ParseResult result =
+      ParseCommandLine({"--headless", "--frames", "120", "--seconds", "2.5", "--seed", "7",
+                        "--data-dir", "/tmp/d", "--content", "c", "--input", "in.txt", "--trace",
+                        "t.jsonl", "--screenshot", "s.png", "--scene", "sandbox"});
   ASSERT_TRUE(result.options);
   const Options& o = *result.options;
   EXPECT_TRUE(o.headless);

@@ -41,11 +41,9 @@ TEST_F(CameraControllerTest, ZoomEasesByTheFrameTimesShareOfTheGap) {
   };
   // From 25 degrees: alone the target is MaxZoom 10; 50 or more apart it is MinZoom 40.
   const Case cases[] = {
-      {0, 0.6, 25 + (10 - 25) * 0.6f},
-      {0, 1.0, 10},
-      {0, 2.0, 10},
-      {60, 0.6, 25 + (40 - 25) * 0.6f},
-      {25, 1.0, 25},  // half the zoom limit: half way between 10 and 40
+      {0, 0.6, 25 + (10 - 25) * 0.6f},  {0, 1.0, 10},  {0, 2.0, 10},
+      {60, 0.6, 25 + (40 - 25) * 0.6f}, {25, 1.0, 25},  // half the zoom limit: half way between 10
+                                                        // and 40
   };
   for (const Case& c : cases) {
     controller->Camera->fieldOfView = 25;
@@ -56,7 +54,8 @@ TEST_F(CameraControllerTest, ZoomEasesByTheFrameTimesShareOfTheGap) {
       controller->AddTarget(*other);
     }
     engine.Tick(c.frame);
-    EXPECT_NEAR(controller->Camera->fieldOfView, c.fieldOfView, 1e-3f) << c.memberX << " " << c.frame;
+    EXPECT_NEAR(controller->Camera->fieldOfView, c.fieldOfView, 1e-3f)
+        << c.memberX << " " << c.frame;
     if (other) controller->RemoveTarget(*other);
   }
 }

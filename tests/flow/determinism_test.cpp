@@ -18,8 +18,8 @@ std::uint64_t StateHash(engine::Engine& engine) {
   engine.activeScene().VisitAll(false, [&mix](const engine::GameObject& object) {
     const glm::vec3 position = object.transform().position();
     const glm::quat rotation = object.transform().rotation();
-    for (float value : {position.x, position.y, position.z, rotation.w, rotation.x, rotation.y,
-                        rotation.z}) {
+    for (float value :
+         {position.x, position.y, position.z, rotation.w, rotation.x, rotation.y, rotation.z}) {
       mix(value);
     }
     return true;

@@ -74,9 +74,8 @@ TEST_F(LevelFlowTest, LaterEnemiesSpawnOnTheScheduleFromTheSectionStart) {
   harness.Step();
   Section& section = manager().CurrentLevel.Sections[0];
   const std::string templ = section.Enemies[0].Template;
-  section.Enemies = {{templ, 0, SpawnArea::Starting},
-                     {templ, 2, SpawnArea::Right},
-                     {templ, 3, SpawnArea::Left}};
+  section.Enemies = {
+      {templ, 0, SpawnArea::Starting}, {templ, 2, SpawnArea::Right}, {templ, 3, SpawnArea::Left}};
   manager().EnemiesRemaining = 3;
 
   manager().StartSection();

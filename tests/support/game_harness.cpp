@@ -65,12 +65,22 @@ void GameHarness::StepSeconds(double seconds) {
   Step(static_cast<int>(seconds / kFrameSeconds + 0.5));
 }
 
-std::int64_t GameHarness::NextFrame() { return engine().time().frameCount() + 1; }
+std::int64_t GameHarness::NextFrame() {
+  return engine().time().frameCount() + 1;
+}
 
-void GameHarness::Press(glm::vec2 position) { input_->Press(NextFrame(), position); }
-void GameHarness::Move(glm::vec2 position) { input_->Move(NextFrame(), position); }
-void GameHarness::Release() { input_->Release(NextFrame()); }
-void GameHarness::Key(const std::string& name) { input_->Key(NextFrame(), name); }
+void GameHarness::Press(glm::vec2 position) {
+  input_->Press(NextFrame(), position);
+}
+void GameHarness::Move(glm::vec2 position) {
+  input_->Move(NextFrame(), position);
+}
+void GameHarness::Release() {
+  input_->Release(NextFrame());
+}
+void GameHarness::Key(const std::string& name) {
+  input_->Key(NextFrame(), name);
+}
 
 void GameHarness::Tap(glm::vec2 position) {
   Press(position);
@@ -91,7 +101,9 @@ bool GameHarness::ClickButton(const std::string& name) {
   return false;
 }
 
-SaveData& GameHarness::save() { return *SaveMgr::SaveData; }
+SaveData& GameHarness::save() {
+  return *SaveMgr::SaveData;
+}
 
 std::string GameHarness::SavedFileText() const {
   std::ifstream file(dataFolder_ / std::string(SaveMgr::kFileName));

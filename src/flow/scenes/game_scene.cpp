@@ -12,8 +12,8 @@
 #include "flow/scenes/camera_rig.h"
 #include "flow/scenes/pool_templates.h"
 #include "flow/scenes/scenes.h"
-#include "progression/duel_mgr.h"
 #include "platform/render/camera.h"
+#include "progression/duel_mgr.h"
 #include "ui/interface_builder.h"
 #include "ui/ui_panel_game.h"
 

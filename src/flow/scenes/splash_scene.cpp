@@ -2,8 +2,8 @@
 #include "flow/game_init.h"
 #include "flow/game_session.h"
 #include "flow/scenes/scenes.h"
-#include "ui/splash_interface_builder.h"
 #include "platform/render/camera.h"
+#include "ui/splash_interface_builder.h"
 
 namespace game {
 

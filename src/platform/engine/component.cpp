@@ -16,7 +16,9 @@ Routine InvokeAfter(std::function<void()> action, float seconds) {
 Component::Component(const Component& other)
     : Object(other), cloner_(other.cloner_), typeName_(other.typeName_), enabled_(other.enabled_) {}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -32,9 +34,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return Engine::Current().routines().Start(std::move(routine), *this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+  Engine::Current().routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopAllOf(*this); }
+void Component::StopAllRoutines() {
+  Engine::Current().routines().StopAllOf(*this);
+}
 
 RoutineHandle Component::Invoke(std::function<void()> action, float seconds) {
   return StartRoutine(InvokeAfter(std::move(action), seconds));

@@ -44,9 +44,9 @@ class Component : public Object {
   [[nodiscard]] virtual int ExecutionOrder() const { return 0; }
 
   // Lifecycle hooks, all optional.
-  virtual void Awake() {}      // on creation (the object active), else on first activation
-  virtual void OnEnable() {}   // enabled and active in the hierarchy
-  virtual void Start() {}      // once, before its first Update, after its batch's Awakes
+  virtual void Awake() {}     // on creation (the object active), else on first activation
+  virtual void OnEnable() {}  // enabled and active in the hierarchy
+  virtual void Start() {}     // once, before its first Update, after its batch's Awakes
   virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}

@@ -9,7 +9,9 @@ namespace {
 Engine* currentEngine = nullptr;
 }  // namespace
 
-Engine::Engine() : previous_(currentEngine), scenes_(lifecycle_) { currentEngine = this; }
+Engine::Engine() : previous_(currentEngine), scenes_(lifecycle_) {
+  currentEngine = this;
+}
 
 Engine::~Engine() {
   Engine* outer = currentEngine;
@@ -24,7 +26,9 @@ Engine& Engine::Current() {
   return *currentEngine;
 }
 
-Engine* Engine::TryCurrent() { return currentEngine; }
+Engine* Engine::TryCurrent() {
+  return currentEngine;
+}
 
 void Engine::Tick(double realSeconds) {
   time_.BeginFrame(realSeconds);
@@ -68,8 +72,12 @@ GameObject& CreateGameObject(std::string name, Transform* parent) {
   return scene.CreateObject(std::move(name), parent);
 }
 
-void Destroy(GameObject& object) { Engine::Current().lifecycle().Destroy(object); }
-void Destroy(Component& component) { Engine::Current().lifecycle().Destroy(component); }
+void Destroy(GameObject& object) {
+  Engine::Current().lifecycle().Destroy(object);
+}
+void Destroy(Component& component) {
+  Engine::Current().lifecycle().Destroy(component);
+}
 
 GameObject& Instantiate(const GameObject& source, Transform* parent) {
   Scene& scene = parent ? parent->gameObject().scene() : Engine::Current().activeScene();

@@ -88,8 +88,9 @@ class Event {
   }
 
   [[nodiscard]] int SubscriberCount() const {
-    return static_cast<int>(std::count_if(state_->handlers.begin(), state_->handlers.end(),
-                                          [](const Entry& entry) { return entry.handler != nullptr; }));
+    return static_cast<int>(
+        std::count_if(state_->handlers.begin(), state_->handlers.end(),
+                      [](const Entry& entry) { return entry.handler != nullptr; }));
   }
 
  private:

@@ -36,7 +36,9 @@ void GameObject::SetActive(bool active) {
   RefreshActiveInHierarchy();
 }
 
-void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
+void GameObject::OnParentChanged() {
+  RefreshActiveInHierarchy();
+}
 
 void GameObject::UpdateActiveFlags() {
   VisitHierarchy(true, [](const GameObject& visited) {

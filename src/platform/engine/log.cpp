@@ -22,9 +22,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
   }
   return "";
 }
@@ -44,8 +47,12 @@ void Log::Write(LogLevel level, std::string_view message) {
   }
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled.store(enabled); }
-bool Log::Enabled() { return State().enabled.load(); }
+void Log::SetEnabled(bool enabled) {
+  State().enabled.store(enabled);
+}
+bool Log::Enabled() {
+  return State().enabled.load();
+}
 
 void Log::SetSink(Sink sink) {
   std::lock_guard lock(State().mutex);
@@ -75,7 +82,9 @@ std::vector<std::string> LogCapture::Lines() const {
   return CapturedLines();
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+  return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
   int count = 0;

@@ -61,14 +61,20 @@ thread_local Object::ReservedIds* reservedIds = nullptr;
 
 }  // namespace
 
-ObjectId Object::ReserveId() { return Table().Reserve(); }
+ObjectId Object::ReserveId() {
+  return Table().Reserve();
+}
 
 Object::ReservedIds::ReservedIds(std::vector<ObjectId> ids)
     : ids_(std::move(ids)), previous_(reservedIds) {
   reservedIds = this;
 }
-Object::ReservedIds::~ReservedIds() { reservedIds = previous_; }
-bool Object::ReservedIds::allUsed() const { return next_ == ids_.size(); }
+Object::ReservedIds::~ReservedIds() {
+  reservedIds = previous_;
+}
+bool Object::ReservedIds::allUsed() const {
+  return next_ == ids_.size();
+}
 
 ObjectId Object::TakeId(Object* object) {
   if (reservedIds && reservedIds->next_ < reservedIds->ids_.size()) {
@@ -81,15 +87,21 @@ ObjectId Object::TakeId(Object* object) {
 
 Object::Object() : id_(TakeId(this)) {}
 Object::Object(const Object&) : id_(TakeId(this)) {}
-Object& Object::operator=(const Object&) { return *this; }
-Object::~Object() { Table().Release(id_); }
+Object& Object::operator=(const Object&) {
+  return *this;
+}
+Object::~Object() {
+  Table().Release(id_);
+}
 
 Object* Object::Resolve(ObjectId id) {
   Object* object = Table().Resolve(id);
   return object && !object->destroyed() ? object : nullptr;
 }
 
-void CloneMap::Add(ObjectId from, ObjectId to) { pairs_.emplace_back(from, to); }
+void CloneMap::Add(ObjectId from, ObjectId to) {
+  pairs_.emplace_back(from, to);
+}
 
 void CloneMap::Seal() {
   std::sort(pairs_.begin(), pairs_.end(),
@@ -97,19 +109,22 @@ void CloneMap::Seal() {
 }
 
 ObjectId CloneMap::Map(ObjectId id) const {
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), id.index,
-                             [](const auto& pair, std::uint32_t index) {
-                               return pair.first.index < index;
-                             });
+  auto it = std::lower_bound(
+      pairs_.begin(), pairs_.end(), id.index,
+      [](const auto& pair, std::uint32_t index) { return pair.first.index < index; });
   if (it != pairs_.end() && it->first == id) return it->second;
   return id;
 }
 
-const CloneMap* CloneMap::Installed() { return installedCloneMap; }
+const CloneMap* CloneMap::Installed() {
+  return installedCloneMap;
+}
 
 CloneMap::Scope::Scope(const CloneMap& map) : previous_(installedCloneMap) {
   installedCloneMap = &map;
 }
-CloneMap::Scope::~Scope() { installedCloneMap = previous_; }
+CloneMap::Scope::~Scope() {
+  installedCloneMap = previous_;
+}
 
 }  // namespace engine

@@ -12,7 +12,17 @@ class AsyncOperation;
 
 // What a suspended routine waits for. Written by the awaitables below, read by the scheduler.
 struct RoutineWait {
-  enum class Kind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, While, Routine, Async };
+  enum class Kind {
+    None,
+    Seconds,
+    RealSeconds,
+    NextFrame,
+    EndOfFrame,
+    Until,
+    While,
+    Routine,
+    Async
+  };
   Kind kind = Kind::None;
   double seconds = 0.0;  // Seconds, RealSeconds: how long, from the moment of the wait
   std::function<bool()> predicate;
@@ -71,7 +81,9 @@ struct Routine::ChildAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{std::move(*this)};
+}
 
 // Identifies a started routine; empty when the start was refused.
 struct RoutineHandle {
@@ -106,9 +118,13 @@ inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
   return {{RoutineWait::Kind::RealSeconds, seconds, {}, 0, {}}};
 }
 // Resumes in the next frame's routine phase.
-inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0, {}, 0, {}}}; }
+inline detail::WaitAwaiter NextFrame() {
+  return {{RoutineWait::Kind::NextFrame, 0, {}, 0, {}}};
+}
 // Resumes at the end of this frame, after rendering.
-inline detail::WaitAwaiter EndOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0, {}, 0, {}}}; }
+inline detail::WaitAwaiter EndOfFrame() {
+  return {{RoutineWait::Kind::EndOfFrame, 0, {}, 0, {}}};
+}
 // Resumes in the first routine phase in which the predicate holds (checked once per frame).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
   return {{RoutineWait::Kind::Until, 0, std::move(predicate), 0, {}}};

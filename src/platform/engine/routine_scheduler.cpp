@@ -55,7 +55,9 @@ RoutineScheduler::~RoutineScheduler() {
   }
 }
 
-RoutineScheduler* RoutineScheduler::Running() { return runningScheduler; }
+RoutineScheduler* RoutineScheduler::Running() {
+  return runningScheduler;
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner) {
   if (!owner.gameObject().activeInHierarchy()) {
@@ -130,15 +132,22 @@ bool RoutineScheduler::Ready(const Entry& entry) const {
   const RoutineWait& wait = entry.wait;
   switch (wait.kind) {
     case RoutineWait::Kind::None:
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::EndOfFrame: return false;
-    case RoutineWait::Kind::Seconds: return time_.timeSeconds() + kTimeEpsilon >= entry.resumeAt;
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::EndOfFrame:
+      return false;
+    case RoutineWait::Kind::Seconds:
+      return time_.timeSeconds() + kTimeEpsilon >= entry.resumeAt;
     case RoutineWait::Kind::RealSeconds:
       return time_.unscaledTimeSeconds() + kTimeEpsilon >= entry.resumeAt;
-    case RoutineWait::Kind::Until: return wait.predicate();
-    case RoutineWait::Kind::While: return !wait.predicate();
-    case RoutineWait::Kind::Routine: return !IsRunning({wait.routine});
-    case RoutineWait::Kind::Async: return !wait.operation || wait.operation->isDone();
+    case RoutineWait::Kind::Until:
+      return wait.predicate();
+    case RoutineWait::Kind::While:
+      return !wait.predicate();
+    case RoutineWait::Kind::Routine:
+      return !IsRunning({wait.routine});
+    case RoutineWait::Kind::Async:
+      return !wait.operation || wait.operation->isDone();
   }
   return false;
 }

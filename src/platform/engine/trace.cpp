@@ -24,9 +24,13 @@ bool Trace::Open(const std::string& path) {
   return true;
 }
 
-void Trace::Close() { State().file.reset(); }
+void Trace::Close() {
+  State().file.reset();
+}
 
-bool Trace::enabled() { return State().file || State().capture; }
+bool Trace::enabled() {
+  return State().file || State().capture;
+}
 
 void Trace::Record(std::string_view event, const nlohmann::ordered_json& arguments) {
   if (!enabled()) return;
@@ -42,8 +46,12 @@ void Trace::Record(std::string_view event, const nlohmann::ordered_json& argumen
   if (State().capture) State().capture->lines_.push_back(std::move(line));
 }
 
-Trace::Capture::Capture() : previous_(State().capture) { State().capture = this; }
-Trace::Capture::~Capture() { State().capture = previous_; }
+Trace::Capture::Capture() : previous_(State().capture) {
+  State().capture = this;
+}
+Trace::Capture::~Capture() {
+  State().capture = previous_;
+}
 
 std::vector<std::string> Trace::Capture::events() const {
   std::vector<std::string> names;

@@ -44,8 +44,7 @@ glm::vec3 QuatToEuler(glm::quat rotation) {
     z = 0.0f;
     y = std::atan2(-m[0][2], m[0][0]);
   }
-  return {SnapDegrees(glm::degrees(x)), SnapDegrees(glm::degrees(y)),
-          SnapDegrees(glm::degrees(z))};
+  return {SnapDegrees(glm::degrees(x)), SnapDegrees(glm::degrees(y)), SnapDegrees(glm::degrees(z))};
 }
 
 glm::quat LookRotation(glm::vec3 direction, glm::vec3 up) {
@@ -55,7 +54,8 @@ glm::quat LookRotation(glm::vec3 direction, glm::vec3 up) {
   glm::vec3 right = glm::cross(up, forward);
   if (glm::length(right) <= 1e-5f) {
     // Up is parallel to the direction: pick any perpendicular.
-    right = glm::cross(std::abs(forward.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), forward);
+    right =
+        glm::cross(std::abs(forward.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), forward);
   }
   right = glm::normalize(right);
   const glm::vec3 trueUp = glm::cross(forward, right);
@@ -77,8 +77,12 @@ void Transform::SetLocalScale(glm::vec3 scale) {
   MarkWorldDirty();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::localEulerAngles() const {
+  return QuatToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  SetLocalRotation(EulerToQuat(degrees));
+}
 
 const glm::mat4& Transform::localToWorld() const {
   if (worldDirty_) {
@@ -90,7 +94,9 @@ const glm::mat4& Transform::localToWorld() const {
   return localToWorld_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+  return glm::vec3(localToWorld()[3]);
+}
 
 glm::quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
@@ -113,8 +119,12 @@ void Transform::SetPositionAndRotation(glm::vec3 position, glm::quat rotation) {
   SetRotation(rotation);
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+  return QuatToEuler(rotation());
+}
+void Transform::SetEulerAngles(glm::vec3 degrees) {
+  SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
   return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
@@ -163,8 +173,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation)
-                             : worldRotation;
+    localRotation_ =
+        parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation;
     localScale_ = parent_ ? worldScale / parent_->lossyScale() : worldScale;
   }
   MarkWorldDirty();

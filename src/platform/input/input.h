@@ -14,11 +14,11 @@ namespace engine {
 // bottom-left and y up.
 struct InputFrame {
   glm::vec2 pointerPosition{0.0f};
-  bool pointerDown = false;                // held at the end of the frame
-  bool pointerPressedThisFrame = false;    // went down during the frame
-  bool pointerReleasedThisFrame = false;   // went up during the frame
-  std::vector<std::string> keysPressed;    // lower-case key names: "k", "escape", "return"
-  std::string text;                        // UTF-8 text typed during the frame
+  bool pointerDown = false;               // held at the end of the frame
+  bool pointerPressedThisFrame = false;   // went down during the frame
+  bool pointerReleasedThisFrame = false;  // went up during the frame
+  std::vector<std::string> keysPressed;   // lower-case key names: "k", "escape", "return"
+  std::string text;                       // UTF-8 text typed during the frame
 };
 
 // Where frames of input come from: the SDL event pump, a script, or a test.
@@ -40,7 +40,9 @@ class Input {
 
   [[nodiscard]] glm::vec2 pointerPosition() const { return frame_.pointerPosition; }
   [[nodiscard]] bool pointerPressed() const { return frame_.pointerPressedThisFrame; }
-  [[nodiscard]] bool pointerHeld() const { return frame_.pointerDown || frame_.pointerPressedThisFrame; }
+  [[nodiscard]] bool pointerHeld() const {
+    return frame_.pointerDown || frame_.pointerPressedThisFrame;
+  }
   [[nodiscard]] bool pointerReleased() const { return frame_.pointerReleasedThisFrame; }
   [[nodiscard]] bool KeyPressed(std::string_view key) const;
   [[nodiscard]] const std::string& textEntered() const { return frame_.text; }

@@ -18,7 +18,8 @@ void ScriptedInput::Sample(std::int64_t frameIndex, InputFrame& frame) {
         frame.pointerPosition = event.position;
         break;
       case ScriptedEvent::Kind::Release:
-        if (frame.pointerDown || frame.pointerPressedThisFrame) frame.pointerReleasedThisFrame = true;
+        if (frame.pointerDown || frame.pointerPressedThisFrame)
+          frame.pointerReleasedThisFrame = true;
         frame.pointerDown = false;
         break;
       case ScriptedEvent::Kind::Key:
@@ -53,7 +54,8 @@ InputScriptResult ParseInputScript(const std::string& text) {
     try {
       std::size_t used = 0;
       frame = std::stoll(frameText, &used);
-      if (used != frameText.size() || frame < 1) return fail("bad frame number '" + frameText + "'");
+      if (used != frameText.size() || frame < 1)
+        return fail("bad frame number '" + frameText + "'");
     } catch (...) {
       return fail("bad frame number '" + frameText + "'");
     }
@@ -63,8 +65,9 @@ InputScriptResult ParseInputScript(const std::string& text) {
       float x = 0;
       float y = 0;
       if (!(words >> x >> y)) return fail(verb + " needs <x> <y>");
-      input.At(frame, {verb == "press" ? ScriptedEvent::Kind::Press : ScriptedEvent::Kind::Move,
-                       {x, y}, {}});
+      input.At(
+          frame,
+          {verb == "press" ? ScriptedEvent::Kind::Press : ScriptedEvent::Kind::Move, {x, y}, {}});
     } else if (verb == "release") {
       input.Release(frame);
     } else if (verb == "key") {

@@ -25,11 +25,19 @@ struct ScriptedEvent {
 class ScriptedInput final : public InputSource {
  public:
   void At(std::int64_t frame, ScriptedEvent event) { events_[frame].push_back(std::move(event)); }
-  void Press(std::int64_t frame, glm::vec2 position) { At(frame, {ScriptedEvent::Kind::Press, position, {}}); }
-  void Move(std::int64_t frame, glm::vec2 position) { At(frame, {ScriptedEvent::Kind::Move, position, {}}); }
+  void Press(std::int64_t frame, glm::vec2 position) {
+    At(frame, {ScriptedEvent::Kind::Press, position, {}});
+  }
+  void Move(std::int64_t frame, glm::vec2 position) {
+    At(frame, {ScriptedEvent::Kind::Move, position, {}});
+  }
   void Release(std::int64_t frame) { At(frame, {ScriptedEvent::Kind::Release, {}, {}}); }
-  void Key(std::int64_t frame, std::string name) { At(frame, {ScriptedEvent::Kind::Key, {}, std::move(name)}); }
-  void Type(std::int64_t frame, std::string text) { At(frame, {ScriptedEvent::Kind::Text, {}, std::move(text)}); }
+  void Key(std::int64_t frame, std::string name) {
+    At(frame, {ScriptedEvent::Kind::Key, {}, std::move(name)});
+  }
+  void Type(std::int64_t frame, std::string text) {
+    At(frame, {ScriptedEvent::Kind::Text, {}, std::move(text)});
+  }
 
   void Sample(std::int64_t frameIndex, InputFrame& frame) override;
   [[nodiscard]] std::int64_t lastFrame() const;

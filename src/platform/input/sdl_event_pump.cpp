@@ -11,7 +11,8 @@ namespace {
 
 glm::vec2 BottomLeft(Uint32 windowId, int x, int y) {
   int height = 0;
-  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, nullptr, &height);
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+    SDL_GetWindowSize(window, nullptr, &height);
   return {static_cast<float>(x), static_cast<float>(height - 1 - y)};
 }
 

@@ -7,9 +7,9 @@ namespace {
 
 // A component whose authored references point inside and outside its hierarchy.
 struct Wiring : Component {
-  Ref<Transform> tip;         // inside the template
+  Ref<Transform> tip;             // inside the template
   Ref<GameObject> otherTemplate;  // outside: another template
-  Ref<Component> sibling;     // a component on the same template
+  Ref<Component> sibling;         // a component on the same template
   int authored = 0;
   int awakeCount = 0;
   void Awake() override { ++awakeCount; }

@@ -136,14 +136,13 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoCallsAndStartWaitsForEnable) {
   EXPECT_EQ(Take(), (std::vector<std::string>{}));
   recorder.SetEnabled(true);
   Step();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"x.OnEnable", "x.Start", "x.Update", "x.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"x.OnEnable", "x.Start", "x.Update", "x.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
   CreateGameObject("x").AddComponent<Recorder>(&journal, "x");
-  auto fixedSteps = [this] {
-    return std::count(journal.begin(), journal.end(), "x.FixedUpdate");
-  };
+  auto fixedSteps = [this] { return std::count(journal.begin(), journal.end(), "x.FixedUpdate"); };
   Step(60);  // one second: fifty steps of 0.02 s
   EXPECT_EQ(fixedSteps(), 50);
   Take();
@@ -183,8 +182,8 @@ TEST_F(LifecycleTest, PersistentObjectsSurviveLoadsAndAreFound) {
 TEST_F(LifecycleTest, AsyncLoadReportsProgressThenSwitchesAndNotifies) {
   engine.scenes().Register("Next", [](Scene& scene) { scene.CreateObject("next object"); });
   std::vector<std::string> loaded;
-  auto subscription =
-      engine.scenes().sceneLoaded.Subscribe([&](const std::string& name) { loaded.push_back(name); });
+  auto subscription = engine.scenes().sceneLoaded.Subscribe(
+      [&](const std::string& name) { loaded.push_back(name); });
   CreateGameObject("old object");
 
   auto operation = engine.scenes().LoadAsync("Next");

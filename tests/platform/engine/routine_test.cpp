@@ -43,7 +43,9 @@ struct WaitCase {
   int frames;  // frames until the routine carries on, at 60 frames per second
 };
 
-void PrintTo(const WaitCase& waitCase, std::ostream* out) { *out << waitCase.name; }
+void PrintTo(const WaitCase& waitCase, std::ostream* out) {
+  *out << waitCase.name;
+}
 
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 

@@ -17,7 +17,7 @@ TEST(TransformMathTest, EulerReadsBackInRangeAndHalfTurnsExactly) {
     glm::vec3 read;
   };
   const Case cases[] = {
-      {{0, 180, 0}, {0, 180, 0}},   {{0, -90, 0}, {0, 270, 0}},  {{0, -180, 0}, {0, 180, 0}},
+      {{0, 180, 0}, {0, 180, 0}},   {{0, -90, 0}, {0, 270, 0}}, {{0, -180, 0}, {0, 180, 0}},
       {{30, 45, 60}, {30, 45, 60}}, {{0, 0, -10}, {0, 0, 350}}, {{0, 360, 0}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
