@@ -124,11 +124,29 @@ void HitDetector::OnCollisionEnter(const engine::Collision& collision) {
   }
 }
 
+engine::Collision HitDetector::MirroredContact(const engine::Collision& collision) {
+  engine::Collision mirrored = collision;
+  mirrored.gameObject = &gameObject();
+  mirrored.collider = Collider.get();
+  mirrored.thisCollider = collision.collider;
+  mirrored.rigidbody = gameObject().GetComponent<engine::Rigidbody>();
+  mirrored.normal = -collision.normal;
+  mirrored.relativeVelocity = -collision.relativeVelocity;
+  return mirrored;
+}
+
 void HitDetector::Parry(const engine::Collision& collision, engine::GameObject& owner,
                         engine::GameObject& player) {
+  if (!IsEnemy) {
+    // The enemy tip answers this same contact. It must hear it while both tips are still armed,
+    // whichever side the physics reports first: the cooldown below switches it off.
+    if (auto* answer = collision.gameObject->GetComponent<HitDetector>()) {
+      answer->OnCollisionEnter(MirroredContact(collision));
+    }
+    StartDisable(collision.collider);
+    return;
+  }
   StartDisable(collision.collider);
-  // The player's side does nothing more: the enemy tip hears the same contact and answers it.
-  if (!IsEnemy) return;
   auto* enemy = owner.GetComponent<EnemyController>();
   const glm::vec3 at = collision.point;
   ObjectPooler::Instance().SpawnFromPool("YellowHit", at, kNoRotation);

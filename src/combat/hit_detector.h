@@ -6,6 +6,7 @@
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/physics/collision.h"
 
 namespace engine {
 class Collider;
@@ -49,6 +50,8 @@ class HitDetector : public engine::Component {
 
  private:
   engine::Routine Cooldown(engine::Ref<engine::Collider> other);
+  // The contact as the other side of it hears it.
+  engine::Collision MirroredContact(const engine::Collision& collision);
   void Parry(const engine::Collision& collision, engine::GameObject& owner,
              engine::GameObject& struck);
   void Strike(const engine::Collision& collision, engine::GameObject& owner,
