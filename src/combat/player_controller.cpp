@@ -4,6 +4,7 @@
 
 #include "combat/body_parts.h"
 #include "combat/collision_groups.h"
+#include "combat/hit_detector.h"
 #include "combat/player_movement.h"
 #include "data/db_mgr.h"
 #include "flow/game_manager.h"
@@ -163,8 +164,11 @@ void PlayerController::UpdateStats() {
   UpdateDamage();
 }
 
-// Until the tip carries a hit detector, Damage itself is the weapon's damage per hit.
-void PlayerController::UpdateDamage() {}
+void PlayerController::UpdateDamage() {
+  if (auto* detector = Tip ? Tip->gameObject().GetComponent<HitDetector>() : nullptr) {
+    detector->Damage = Damage;
+  }
+}
 
 void PlayerController::GrowWeapon() {
   ++WeaponGrowth;

@@ -75,8 +75,7 @@ class PlayerController : public engine::Component {
   void SetupPlayer();
   // Health, armour and damage from the saved record.
   void UpdateStats();
-  // The weapon's damage per hit is Damage; the tip's hit detector takes it over when the tip
-  // carries one.
+  // Hands Damage, the weapon's damage per hit, to the tip's hit detector.
   void UpdateDamage();
   void GrowWeapon();
   // Rolls a disarm against the enemy's modifier (higher is harder).

@@ -17,8 +17,9 @@ constexpr float kFighterScale = 2.6728f;
 constexpr float kFighterMass = 10;
 constexpr float kShellRadius = 0.35f;
 constexpr float kShellHeight = 1.9f;  // feet to the top of the head
-// The finger's box is measured from here: the hand's reach in front of the chest.
-constexpr glm::vec3 kHandPivot{0, 1.0f, 0.55f};
+// The finger's box is measured from here, in the scaled root's space: from an enemy's chest
+// height up, just in front of the body, so the blade sweeps through the bodies in the lane.
+constexpr glm::vec3 kHandPivot{0, 0.35f, 0.1f};
 constexpr glm::vec3 kHandStart{-0.1f, 0.7f, 0};
 constexpr float kPlayerWalkSpeed = 8;
 constexpr float kShadowRadius = 0.6f;

@@ -1,5 +1,6 @@
 #include "combat/weapon_tip.h"
 
+#include "combat/hit_detector.h"
 #include "platform/anim/ik_chain.h"
 #include "platform/engine/scene.h"
 #include "platform/physics/collider.h"
@@ -31,6 +32,7 @@ engine::GameObject& BuildWeaponTip(engine::Scene& scene, engine::Transform& owne
   trail.time = 0.2f;
   trail.startWidth = 0.2f;
   tip.AddComponent<engine::IKChain>().target = follower;
+  tip.AddComponent<HitDetector>();
   return tip;
 }
 

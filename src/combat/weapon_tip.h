@@ -12,8 +12,8 @@ namespace game {
 
 // A fighter's weapon tip, named "Tip", under `owner` until the dressing moves it onto the
 // weapon's own tip: a sphere collider (off until the section starts), its own kinematic body,
-// a trail, and the arm's IK chain reaching for `follower`. The chain's bones are added by the
-// dressing.
+// a trail, the arm's IK chain reaching for `follower`, and the hit detector that arms the collider
+// when the section starts. The chain's bones are added by the dressing.
 engine::GameObject& BuildWeaponTip(engine::Scene& scene, engine::Transform& owner,
                                    engine::Transform& follower, FighterGroups groups);
 

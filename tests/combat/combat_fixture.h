@@ -83,7 +83,7 @@ class CombatScene : public ::testing::Test {
       db.Content = &ShippedContent();
       db.Templates = &templates_;
       auto& pooler = scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
-      for (const char* tag : {"DamageText", "HealEffect"}) {
+      for (const char* tag : {"DamageText", "HealEffect", "HitEffect", "YellowHit"}) {
         pooler.pools.push_back({tag, &engine_.templates().CreateObject(tag), 2, {}});
       }
       auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>();

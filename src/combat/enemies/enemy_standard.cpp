@@ -3,6 +3,7 @@
 #include "combat/body_parts.h"
 #include "combat/collision_groups.h"
 #include "combat/enemies/enemy_movement.h"
+#include "combat/hit_detector.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
 #include "combat/unit_vector.h"
@@ -37,6 +38,10 @@ void EnemyStandard::CustomizePlayer() {
   if (!GameManager::PvpMode) {
     const float scale = 1 + kDamagePerLevel * static_cast<float>(SaveMgr::SaveData->CurrentLevel);
     Damage = RoundHalfEven(scale * static_cast<float>(Damage));
+  }
+  if (auto* detector =
+          HitDetector ? HitDetector->gameObject().GetComponent<game::HitDetector>() : nullptr) {
+    detector->Damage = Damage;
   }
   if (SkinData) {
     Skin = &engine::Instantiate(*SkinData, Mesh.get());
