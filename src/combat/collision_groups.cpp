@@ -1,6 +1,7 @@
 #include "combat/collision_groups.h"
 
 #include "data/templates/template_components.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 
 namespace game {
@@ -20,6 +21,15 @@ void AssignBodyGroups(const SkinData& body, FighterGroups groups) {
     collider->collisionGroup = groups.body;
     collider->collisionMask = ~(groups.shell | groups.body);
   }
+}
+
+void AddFooting(engine::GameObject& root, float radius) {
+  engine::GameObject& footing = engine::CreateGameObject("Footing", &root.transform());
+  auto& sphere = footing.AddComponent<engine::SphereCollider>();
+  sphere.radius = radius;
+  sphere.center = glm::vec3(0, radius, 0);
+  sphere.collisionGroup = kFootingGroup;
+  sphere.collisionMask = kStageGroup;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 }
 
 namespace game {
@@ -23,7 +24,14 @@ struct FighterGroups {
 inline constexpr FighterGroups kPlayerGroups{1u << 1, 1u << 2};
 inline constexpr FighterGroups kEnemyGroups{1u << 3, 1u << 4};
 
+// Touches only the stage (floors and walls), never a weapon: when a hit's cooldown switches the
+// shell off, the footing still holds the body on the floor and between the walls.
+inline constexpr std::uint32_t kFootingGroup = 1u << 5;
+inline constexpr std::uint32_t kStageGroup = 1u;
+
 void AssignShellGroup(engine::Collider& shell, FighterGroups groups);
+// A small sphere at the feet of `root`'s body, in the footing group.
+void AddFooting(engine::GameObject& root, float radius);
 void AssignTipGroup(engine::Collider& tip, FighterGroups groups);
 // Every collider of an instantiated body.
 void AssignBodyGroups(const SkinData& body, FighterGroups groups);

@@ -64,6 +64,17 @@ TEST_F(SwordFightTest, SwingingAtTheFirstEnemyWoundsItAndCountsTheHit) {
   EXPECT_EQ(GameManager::Instance().HitCombo, 1);
 }
 
+// A struck enemy's shell is off for the cooldown; its footing keeps it on the stage, so the
+// starting sword finishes it instead of knocking it over the wall to fall forever.
+TEST_F(SwordFightTest, TheStartingSwordFinishesTheFirstEnemyInAFewSwings) {
+  EnterPlay(0);
+  GameManager& manager = GameManager::Instance();
+  const int remaining = manager.EnemiesRemaining;
+  ASSERT_TRUE(SwingUntil([&] { return manager.EnemiesRemaining < remaining; }));
+  EXPECT_TRUE(enemy->IsDead);
+  EXPECT_GT(enemy->transform().position().y, 0.0f);  // on the stage, not fallen off it
+}
+
 TEST_F(SwordFightTest, KillingSwingsClearTheSectionAndTheFighterRunsOn) {
   EnterPlay(40);  // one hit kills an enemy of the first chapter
   GameManager& manager = GameManager::Instance();

@@ -58,6 +58,7 @@ engine::GameObject& BuildRoot(const EnemyParams& params, engine::Scene& scene, b
   shell.height = kShellHeight;
   shell.center = glm::vec3(0, (flies ? kFlyerHover : 0) + kShellHeight / 2, 0);
   AssignShellGroup(shell, kEnemyGroups);
+  if (!flies) AddFooting(root, kShellRadius);
   root.AddComponent<engine::BlobShadow>(kShadowRadius);
   return root;
 }
