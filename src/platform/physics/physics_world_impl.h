@@ -35,9 +35,9 @@ struct BodySlot {
   PairFilterInfo filter;
   // At the start of the last step: the pose, for swept tests, and a dynamic body's velocity,
   // which is what an impact reports (the solver has changed it by the time contacts are read).
-  btTransform stepStart;
-  btVector3 stepStartVelocity;
-  btVector3 stepStartSpin;
+  btTransform stepStart = btTransform::getIdentity();
+  btVector3 stepStartVelocity{0, 0, 0};
+  btVector3 stepStartSpin{0, 0, 0};
 };
 
 // A kinematic mover's swept collider passed through another collider during the step.
