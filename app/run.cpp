@@ -76,17 +76,28 @@ void RunWindowed(const Options& options, engine::Engine& engine, Backends& backe
   }
 }
 
-// The headless demo's finger: after the splash, a press on the open play area, then slow swings
-// of the sword from side to side until the demo ends.
+// The headless demo's finger: after the splash, a press on the open play area, then strokes to
+// the right that zigzag down and up, lifting between them, so the fighter walks up to the enemy
+// and chops at it.
 std::shared_ptr<engine::ScriptedInput> DemoFinger(double seconds) {
   auto finger = std::make_shared<engine::ScriptedInput>();
   const auto frames = static_cast<std::int64_t>(seconds / kHeadlessFrameSeconds);
   constexpr std::int64_t kFirstPress = 60;
+  constexpr std::int64_t kStrokeFrames = 40;
   finger->Press(kFirstPress, {270, 330});
-  for (std::int64_t frame = kFirstPress + 1; frame < frames; ++frame) {
-    const double phase = static_cast<double>(frame) * 0.08;
-    finger->Move(frame, {static_cast<float>(270 + 150 * std::sin(phase)),
-                         static_cast<float>(330 + 90 * std::cos(phase * 0.7))});
+  finger->Release(kFirstPress + 2);
+  glm::vec2 at{0, 0};
+  for (std::int64_t frame = kFirstPress + 4; frame < frames; ++frame) {
+    const std::int64_t inStroke = (frame - kFirstPress - 4) % kStrokeFrames;
+    if (inStroke == 0) {
+      at = {150, 330};
+      finger->Press(frame, at);
+    } else if (inStroke < kStrokeFrames - 4) {
+      at += glm::vec2(8, (inStroke / 6) % 2 == 0 ? -12 : 6);
+      finger->Move(frame, at);
+    } else if (inStroke == kStrokeFrames - 4) {
+      finger->Release(frame);
+    }
   }
   return finger;
 }
