@@ -138,22 +138,22 @@ struct BareScene {
         body->setDamping(1.0f - std::exp(-0.05f), 1.0f - std::exp(-2.0f));
         bones.push_back(body);
       }
-      for (const RagdollJointSpec& spec : layout.joints) {
-        btRigidBody& child = *bones[static_cast<std::size_t>(spec.bone)];
-        btRigidBody& parent = *bones[static_cast<std::size_t>(layout.bones[spec.bone].parent)];
-        const glm::vec3 at = FighterSpot(i) + layout.RestPosition(spec.bone);
+      for (const RagdollJointLayout& link : layout.joints) {
+        btRigidBody& child = *bones[static_cast<std::size_t>(link.bone)];
+        btRigidBody& parent = *bones[static_cast<std::size_t>(layout.bones[link.bone].parent)];
+        const glm::vec3 at = FighterSpot(i) + layout.RestPosition(link.bone);
         const btTransform frame(
-            btQuaternion(spec.frame.x, spec.frame.y, spec.frame.z, spec.frame.w),
+            btQuaternion(link.frame.x, link.frame.y, link.frame.z, link.frame.w),
             btVector3(at.x, at.y, at.z));
         const btTransform inChild = child.getWorldTransform().inverse() * frame;
         const btTransform inParent = parent.getWorldTransform().inverse() * frame;
-        if (spec.kind == JointKind::Hinge) {
+        if (link.kind == JointKind::Hinge) {
           auto hinge = std::make_unique<btHingeConstraint>(child, parent, inChild, inParent, false);
-          hinge->setLimit(spec.low, spec.high);
+          hinge->setLimit(link.low, link.high);
           Add(std::move(hinge));
         } else {
           auto cone = std::make_unique<btConeTwistConstraint>(child, parent, inChild, inParent);
-          cone->setLimit(spec.swing, spec.swing, spec.twist);
+          cone->setLimit(link.swing, link.swing, link.twist);
           Add(std::move(cone));
         }
       }

@@ -48,36 +48,36 @@ RagdollBody BuildRagdoll(Scene& scene, const RagdollLayout& layout, Transform* p
   body.root = &scene.CreateObject(options.name, parent);
   body.root->transform().SetLocalPosition(at);
 
-  for (const RagdollBone& spec : layout.bones) {
-    Transform& under = spec.parent < 0
+  for (const RagdollBone& planned : layout.bones) {
+    Transform& under = planned.parent < 0
                            ? body.root->transform()
-                           : body.bones[static_cast<std::size_t>(spec.parent)]->transform();
-    GameObject& bone = scene.CreateObject(spec.name, &under);
-    bone.transform().SetLocalPosition(spec.localPosition);
+                           : body.bones[static_cast<std::size_t>(planned.parent)]->transform();
+    GameObject& bone = scene.CreateObject(planned.name, &under);
+    bone.transform().SetLocalPosition(planned.localPosition);
     body.bones.push_back(&bone);
-    if (!spec.physical) continue;
+    if (!planned.physical) continue;
 
     Rigidbody& rigidbody = bone.AddComponent<Rigidbody>();
-    rigidbody.mass = spec.mass;
+    rigidbody.mass = planned.mass;
     rigidbody.drag = options.drag;
     rigidbody.angularDrag = options.angularDrag;
     rigidbody.isKinematic = options.locked;
     rigidbody.useGravity = !options.locked;
-    Collider& collider = AddCollider(bone, spec.shape);
-    collider.center = spec.shapeCenter;
+    Collider& collider = AddCollider(bone, planned.shape);
+    collider.center = planned.shapeCenter;
     collider.collisionGroup = options.collisionGroup;
   }
 
-  for (const RagdollJointSpec& spec : layout.joints) {
-    const RagdollBone& child = layout.bones[static_cast<std::size_t>(spec.bone)];
-    GameObject& bone = *body.bones[static_cast<std::size_t>(spec.bone)];
+  for (const RagdollJointLayout& link : layout.joints) {
+    const RagdollBone& child = layout.bones[static_cast<std::size_t>(link.bone)];
+    GameObject& bone = *body.bones[static_cast<std::size_t>(link.bone)];
     RagdollJoint& joint = bone.AddComponent<RagdollJoint>();
-    joint.kind = spec.kind;
-    joint.frame = spec.frame;
-    joint.swing = spec.swing;
-    joint.twist = spec.twist;
-    joint.low = spec.low;
-    joint.high = spec.high;
+    joint.kind = link.kind;
+    joint.frame = link.frame;
+    joint.swing = link.swing;
+    joint.twist = link.twist;
+    joint.low = link.low;
+    joint.high = link.high;
     joint.SetConnectedBody(
         body.bones[static_cast<std::size_t>(child.parent)]->GetComponent<Rigidbody>());
   }

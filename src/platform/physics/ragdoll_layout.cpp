@@ -116,13 +116,13 @@ RagdollLayout BuildRagdollLayout(const RagdollParams& p) {
   }
 
   const auto cone = [&](int bone, glm::vec3 along, float swing, float twist) {
-    RagdollJointSpec joint{bone, JointKind::ConeTwist, TwistAlong(along)};
+    RagdollJointLayout joint{bone, JointKind::ConeTwist, TwistAlong(along)};
     joint.swing = glm::radians(swing);
     joint.twist = glm::radians(twist);
     layout.joints.push_back(joint);
   };
   const auto hinge = [&](int bone, float low, float high) {
-    RagdollJointSpec joint{bone, JointKind::Hinge, HingeAboutX()};
+    RagdollJointLayout joint{bone, JointKind::Hinge, HingeAboutX()};
     joint.low = glm::radians(low);
     joint.high = glm::radians(high);
     layout.joints.push_back(joint);

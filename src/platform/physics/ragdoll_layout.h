@@ -49,7 +49,7 @@ struct RagdollBone {
   float mass = 0.0f;
 };
 
-struct RagdollJointSpec {
+struct RagdollJointLayout {
   int bone = 0;  // the child; the joint ties it to its parent
   JointKind kind = JointKind::ConeTwist;
   glm::quat frame{1.0f, 0.0f, 0.0f, 0.0f};  // twist/hinge axes, rest pose, at the child's origin
@@ -59,7 +59,7 @@ struct RagdollJointSpec {
 
 struct RagdollLayout {
   std::vector<RagdollBone> bones;
-  std::vector<RagdollJointSpec> joints;
+  std::vector<RagdollJointLayout> joints;
 
   int Find(std::string_view name) const;
   // Bone origin relative to the pelvis, rest pose.

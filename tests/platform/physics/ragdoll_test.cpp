@@ -20,7 +20,7 @@ TEST(RagdollLayoutTest, JointsTieEveryPhysicalBoneToItsParent) {
   }
   EXPECT_NEAR(mass, RagdollParams{}.totalMass, 1e-3f);
   EXPECT_EQ(layout.joints.size(), static_cast<std::size_t>(physical - 1));  // all but the pelvis
-  for (const RagdollJointSpec& joint : layout.joints) {
+  for (const RagdollJointLayout& joint : layout.joints) {
     EXPECT_GE(layout.bones[static_cast<std::size_t>(joint.bone)].parent, 0);
   }
   // Feet end below the pelvis by both leg lengths, roughly where a standing body's feet are.
