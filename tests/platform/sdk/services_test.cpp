@@ -15,7 +15,7 @@ using ServicesTest = testing_support::StorageFixture;
 TEST_F(ServicesTest, DesktopServicesAnswerThroughTheFrameLoop) {
   Engine engine;
   Services services = MakeDesktopServices(storage_, /*headless=*/true);
-  engine.AddSystem<SdkSystem>(*services.scheduler, engine.time());
+  engine.AddSystem<SdkSystem>(services, engine.time());
 
   bool social = false;
   services.social->Initialise([&] { social = true; });
