@@ -114,9 +114,10 @@ void HouseAdvertPresenter::Present(const HouseAdvert& advert, Finished finished)
   Transform& body = face.transform();
   Panel("Banner", body, {760, 150}, {0.5f, 1}, {0, -70}, kBanner, 50).raycastTarget = false;
   Label("Title", body, "HOUSE ADVERT", {700, 130}, {0.5f, 1}, {0, -80}, 72);
-  Label("Pitch", body, "SHARPEN YOUR BLADE.\nPARRY. RIPOSTE. WIN.", {800, 360}, {0.5f, 0.5f},
-        {0, 170}, 64);
-  Label("Placement", body, "OFFER: " + advert.placement, {800, 90}, {0.5f, 0.5f}, {0, -60}, 40);
+  Label("Pitch", body, "SHARPEN YOUR BLADE\nPARRY. RIPOSTE. WIN.", {820, 300}, {0.5f, 0.5f},
+        {0, 190}, 56);
+  Label("Hint", body, "WATCH TO THE END\nTO EARN YOUR REWARD", {800, 160}, {0.5f, 0.5f}, {0, -40},
+        40);
   card.countdownLabel = &Label("Countdown", body, "", {800, 120}, {0.5f, 0}, {0, 360}, 60);
 
   Image& close = Panel("AdvertCloseButton", body, {420, 150}, {0.5f, 0}, {0, 120}, kWaiting, 75);

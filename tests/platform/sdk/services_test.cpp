@@ -73,9 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         AdsModeCase{"Earn",
                     DesktopAdsMode::Earn,
                     {"initialised", "loaded:unit", "revenue:unit", "reward:unit", "hidden:unit"}},
-        AdsModeCase{"Fail",
-                    DesktopAdsMode::Fail,
-                    {"initialised", "loaded:unit", "displayFailed:unit"}},
+        AdsModeCase{
+            "Fail", DesktopAdsMode::Fail, {"initialised", "loaded:unit", "displayFailed:unit"}},
         AdsModeCase{"None", DesktopAdsMode::None, {"initialised", "loadFailed:unit"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
