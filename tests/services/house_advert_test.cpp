@@ -64,6 +64,15 @@ TEST_F(HouseAdvertTest, ClosingBeforeTheCountdownEndsEarnsNothing) {
   EXPECT_EQ(CloseButton(harness_), nullptr) << "the advert has left the screen";
 }
 
+TEST_F(HouseAdvertTest, TheGameStandsStillWhileTheAdvertShows) {
+  const double shownAt = harness_.engine().time().timeSeconds();
+  harness_.StepSeconds(1);
+  EXPECT_EQ(harness_.engine().time().timeSeconds(), shownAt);
+  ASSERT_TRUE(PressClose(harness_));
+  harness_.StepSeconds(1);
+  EXPECT_GT(harness_.engine().time().timeSeconds(), shownAt + 0.9);
+}
+
 TEST_F(HouseAdvertTest, ClosingAfterTheCountdownEarnsTheReward) {
   harness_.StepSeconds(kCountdownSeconds + 0.1);
   EXPECT_THAT(endings_, IsEmpty()) << "the advert stays until it is closed";

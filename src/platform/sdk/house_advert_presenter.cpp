@@ -61,6 +61,7 @@ Text& Label(std::string name, Transform& parent, std::string text, glm::vec2 siz
 class HouseAdvertCard final : public Component {
  public:
   double secondsLeft = 0;
+  float pausedTimeScale = 1;  // restored when the advert closes
   AdPresenter::Finished finished;
   Ref<Image> closeFace;
   Ref<Text> closeLabel;
@@ -79,6 +80,7 @@ class HouseAdvertCard final : public Component {
     const AdvertEnding ending =
         secondsLeft <= 0 ? AdvertEnding::WatchedThrough : AdvertEnding::ClosedEarly;
     auto finish = std::exchange(finished, nullptr);
+    Engine::Current().time().SetTimeScale(pausedTimeScale);
     Destroy(gameObject());
     finish(ending);
   }
@@ -104,6 +106,11 @@ void HouseAdvertPresenter::Present(const HouseAdvert& advert, Finished finished)
   root.gameObject().AddComponent<Canvas>().sortOrder = kSortOrder;
   auto& card = root.gameObject().AddComponent<HouseAdvertCard>();
   card.secondsLeft = advert.seconds;
+  // A phone's advert takes the screen from the app, which stops; the game behind this one
+  // stands still the same way.
+  Time& time = Engine::Current().time();
+  card.pausedTimeScale = time.timeScale();
+  time.SetTimeScale(0);
   card.finished = std::move(finished);
 
   RectTransform& backdrop = CreateUiElement("Backdrop", &root.transform());
