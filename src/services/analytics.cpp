@@ -60,7 +60,8 @@ void Analytics::Init(engine::Storage& storage) {
 }
 
 void Analytics::SaveData() {
-  if (storage_) Data.Save(*storage_);
+  // The folder belongs to the run that started this instance; without one nothing is saved.
+  if (Instance && storage_) Data.Save(*storage_);
 }
 
 void Analytics::InitializeAnalyticsService() {

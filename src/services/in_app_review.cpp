@@ -24,7 +24,8 @@ void InAppReview::OnEnable() {
 }
 
 void InAppReview::Request() {
-  Instance().StartRoutine(Instance().RequestPlayStoreReview());
+  InAppReview& review = Instance();
+  review.StartRoutine(review.RequestPlayStoreReview());
 }
 
 engine::Routine InAppReview::RequestPlayStoreReview() {
