@@ -21,6 +21,22 @@ struct AdAction {
   [[nodiscard]] bool Runnable() const { return owner && run; }
 };
 
+// The placements that the game's advert-paid offers ask at, each naming its offer.
+namespace placements {
+inline constexpr const char* kCurrencyIncrease = "currencyIncrease";  // win screen: triple coins
+inline constexpr const char* kUnlockIncrease = "unlockIncrease";      // win screen: unlock +50 %
+inline constexpr const char* kRevive = "Revive";                      // lose screen
+inline constexpr const char* kRematch = "Rematch";                    // lose screen, in a duel
+inline constexpr const char* kPowerUp = "powerUp";                    // an advert power-up card
+inline constexpr const char* kUpgrade = "upgrade";                    // an advert upgrade
+inline constexpr const char* kMissionRefresh = "missionRefresh";      // fresh missions
+inline constexpr const char* kPvpDuel = "pvpDuel";                    // the offered duel
+inline constexpr const char* kWeaponUnlock = "weaponUnlock";          // an advert weapon
+inline constexpr const char* kColorSwitch = "colorSwitch";            // a colour switch
+inline constexpr const char* kHatUnlockRandom = "hatUnlockRandom";    // a hat without the coins
+inline constexpr const char* kSuperWeapon = "superWeapon";            // the super weapon
+}  // namespace placements
+
 // The game's one door to the ad-mediation SDK: every advert-paid offer asks here for a rewarded
 // advert at its named placement and is paid only when the SDK reports the reward as earned.
 // It keeps a rewarded advert loaded at all times, retrying failed loads after 2, 4, ... 64 s of

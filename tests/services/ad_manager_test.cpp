@@ -75,12 +75,12 @@ TEST_P(AdManagerShowTest, PaysOnlyWhenTheSdkReportsTheRewardEarned) {
   ads().showAnswer = GetParam().answer;
   int rewards = 0;
   int failures = 0;
-  Request("Revive", rewards, failures);
+  Request(placements::kRevive, rewards, failures);
   EXPECT_EQ(rewards + failures, 0) << "the SDK answers later, never inside the request";
   harness_.Step(2);
   EXPECT_EQ(rewards, GetParam().rewards);
   EXPECT_EQ(failures, GetParam().failures);
-  EXPECT_EQ(AdManager::Instance().rvPlacement(), "Revive");
+  EXPECT_EQ(AdManager::Instance().rvPlacement(), placements::kRevive);
   EXPECT_THAT(ads().loads, SizeIs(2)) << "the next advert is loaded at once";
 }
 
@@ -109,14 +109,14 @@ TEST_F(AdManagerTest, TwoRequestsBeforeTheFirstClosesRunOnlyTheSecondsReward) {
   int firstRewards = 0;
   int secondRewards = 0;
   int failures = 0;
-  Request("currencyIncrease", firstRewards, failures);
-  Request("unlockIncrease", secondRewards, failures);
+  Request(placements::kCurrencyIncrease, firstRewards, failures);
+  Request(placements::kUnlockIncrease, secondRewards, failures);
   harness_.Step();
   ads().FinishShow(Unit(), "", engine::AdvertEnding::WatchedThrough);
   EXPECT_EQ(firstRewards, 0);
   EXPECT_EQ(secondRewards, 1);
   EXPECT_EQ(failures, 0);
-  EXPECT_EQ(AdManager::Instance().rvPlacement(), "unlockIncrease");
+  EXPECT_EQ(AdManager::Instance().rvPlacement(), placements::kUnlockIncrease);
 }
 
 TEST_F(AdManagerTest, ARewardIsPaidOnce) {
