@@ -155,7 +155,9 @@ class AdManagerRetryTest : public ::testing::Test {
     engine_.AddSystem<engine::SdkSystem>(fakes_.services, engine_.time());
     engine_.scenes().Register("Empty", [](engine::Scene&) {});
     engine_.scenes().Load("Empty");
-    saved_ = std::exchange(SDKSettings::Settings, SDKSettings{.AndroidRewardedAdUnitId = kUnit});
+    SDKSettings settings;
+    settings.AndroidRewardedAdUnitId = kUnit;
+    saved_ = std::exchange(SDKSettings::Settings, settings);
     fakes_.ads->loadAnswer = AdMediationFake::LoadAnswer::Failed;
     failures_ = fakes_.ads->rewardedLoadFailed.Subscribe(
         [this](std::string, engine::AdError) { failedAt_.push_back(now()); });
