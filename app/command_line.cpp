@@ -40,6 +40,8 @@ std::string Usage() {
          "  --trace FILE        write one JSON line per state change, game event and scene load\n"
          "  --screenshot FILE   render offscreen and write a PNG after the frames or seconds\n"
          "  --scene NAME        start in scene NAME instead of the splash\n"
+         "  --ads MODE          adverts: earn (default), fail (every show fails), none (none "
+         "load)\n"
          "  --demo              the headless demo: a short run that prints what happens\n"
          "  --help              print this and exit\n";
 }
@@ -98,6 +100,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
        [&](const std::string& v) {
          options.scene = v;
          return !v.empty();
+       }},
+      {"--ads",
+       [&](const std::string& v) {
+         const std::map<std::string, engine::DesktopAdsMode> modes = {
+             {"earn", engine::DesktopAdsMode::Earn},
+             {"fail", engine::DesktopAdsMode::Fail},
+             {"none", engine::DesktopAdsMode::None}};
+         const auto mode = modes.find(v);
+         if (mode == modes.end()) return false;
+         options.ads = mode->second;
+         return true;
        }},
   };
   const std::map<std::string, bool*> switches = {

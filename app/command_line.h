@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/services.h"
+
 namespace app {
 
 // What the command line asked for.
@@ -20,6 +22,7 @@ struct Options {
   std::string traceFile;       // one JSON line per transition, event and load
   std::string screenshotFile;  // render offscreen, write a PNG, exit
   std::string scene;           // start in this scene instead of the splash
+  engine::DesktopAdsMode ads = engine::DesktopAdsMode::Earn;
   bool help = false;
 };
 

@@ -140,7 +140,8 @@ int Run(int argc, char** argv) {
 
   game::GameSession session({*backends->renderer, *backends->audio, *backends->haptics});
   const std::string content = options.contentDir.empty() ? RIPOSTE_CONTENT_DIR : options.contentDir;
-  const engine::Result<> loaded = session.Load({options.dataDir, content}, !backends->window);
+  const engine::Result<> loaded =
+      session.Load({options.dataDir, content}, !backends->window, std::nullopt, options.ads);
   if (!loaded.ok()) {
     std::cerr << "riposte: " << loaded.error() << "\n";
     return game::kContentFaultExitStatus;

@@ -17,6 +17,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "progression/duel_mgr.h"
 #include "save/save_mgr.h"
+#include "services/in_app_review.h"
 #include "ui/ui_panel_game.h"
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_panel_pvp_popup.h"
@@ -83,6 +84,7 @@ void GameManager::SetupLevel() {
   RaiseTraced(OnTransitionEnd, "OnTransitionEnd");
 
   if (Saved().TotalLevel <= 1 && Saved().BestChapter <= 0) LineDraw::Instance().ShowTutorial(0);
+  if (Saved().TotalLevel == 3 && Saved().BestChapter <= 0) InAppReview::Request();
 }
 
 void GameManager::SpawnStage(bool first) {

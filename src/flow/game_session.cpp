@@ -15,6 +15,8 @@
 #include "platform/ui/ui_system.h"
 #include "save/save_bounds.h"
 #include "save/save_mgr.h"
+#include "services/ad_manager.h"
+#include "services/analytics.h"
 
 namespace game {
 
@@ -26,7 +28,8 @@ GameSession::~GameSession() {
 }
 
 engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
-                                   std::optional<engine::Services> services) {
+                                   std::optional<engine::Services> services,
+                                   engine::DesktopAdsMode ads) {
   auto dataFolder = engine::Storage::ResolveFolder(folders.data);
   if (!dataFolder.ok()) return engine::Failure{dataFolder.error()};
   storage_ = std::make_unique<engine::Storage>(dataFolder.value());
@@ -42,8 +45,10 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
   content_->Tables.Activate();
 
   SaveMgr::Bind(*storage_, *preferences_, SaveBounds::From(*content_));
-  services_ = services ? std::move(*services) : engine::MakeDesktopServices(*storage_, headless);
+  services_ =
+      services ? std::move(*services) : engine::MakeDesktopServices(*storage_, headless, ads);
   InstallSystems();
+  StartServicesAfterFirstScene();
   templates_ = TemplateLibrary::Build(*content_, engine_.templates());
   BuildEnemyTemplates(*content_, templates_, engine_.templates());
   pools_ = BuildPools(engine_.templates());
@@ -55,7 +60,7 @@ void GameSession::InstallSystems() {
   // Order matters within a frame phase: the interface handles the pointer before tweens move
   // what a click started; the camera rig places the camera before rendering reads it.
   engine::PhysicsSystem::Of(engine_);
-  engine_.AddSystem<engine::SdkSystem>(*services_.scheduler, engine_.time());
+  engine_.AddSystem<engine::SdkSystem>(services_, engine_.time());
   engine_.AddSystem<engine::UiSystem>(&devices_.renderer);
   engine_.AddSystem<engine::TweenSystem>();
   engine::AnimationSystem::Of(engine_);
@@ -65,6 +70,14 @@ void GameSession::InstallSystems() {
   auto* ui = engine_.GetSystem<engine::UiSystem>();
   renderSubscription_ =
       render.OnBuildUi([ui](engine::UiDrawList& list) { ui->BuildDrawList(list); });
+}
+
+void GameSession::StartServicesAfterFirstScene() {
+  firstSceneLoaded_ = engine_.scenes().sceneLoaded.Subscribe([this](const std::string&) {
+    firstSceneLoaded_.Reset();
+    AdManager::InitializeAfterLoad();
+    Analytics::Init(*storage_);
+  });
 }
 
 }  // namespace game

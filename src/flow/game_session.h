@@ -44,9 +44,10 @@ class GameSession {
   // Reads and checks the content, binds the save store and registers the scenes. A failure is
   // one line naming the file and the fault (bad content stops start-up with exit status 3).
   // `services` are the SDK backends; empty means the desktop ones (windowless when
-  // `headless`).
+  // `headless`, their adverts answering as `ads` says).
   [[nodiscard]] engine::Result<> Load(const SessionFolders& folders, bool headless,
-                                      std::optional<engine::Services> services = std::nullopt);
+                                      std::optional<engine::Services> services = std::nullopt,
+                                      engine::DesktopAdsMode ads = engine::DesktopAdsMode::Earn);
 
   [[nodiscard]] engine::Engine& engine() { return engine_; }
   [[nodiscard]] const GameContent& content() const { return *content_; }
@@ -58,6 +59,7 @@ class GameSession {
 
  private:
   void InstallSystems();
+  void StartServicesAfterFirstScene();
 
   SessionDevices devices_;
   engine::Engine engine_;
@@ -69,6 +71,7 @@ class GameSession {
   std::vector<Pool> pools_;
   engine::Services services_;
   engine::Subscription renderSubscription_;
+  engine::Subscription firstSceneLoaded_;
 };
 
 }  // namespace game

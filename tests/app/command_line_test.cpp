@@ -37,5 +37,21 @@ TEST(CommandLineTest, RejectsUnknownAndMalformedFlags) {
   }
 }
 
+TEST(CommandLineTest, ReadsTheAdvertMode) {
+  EXPECT_EQ(ParseCommandLine({}).options->ads, engine::DesktopAdsMode::Earn);
+  const std::vector<std::pair<std::string, engine::DesktopAdsMode>> modes = {
+      {"earn", engine::DesktopAdsMode::Earn},
+      {"fail", engine::DesktopAdsMode::Fail},
+      {"none", engine::DesktopAdsMode::None}};
+  for (const auto& [name, mode] : modes) {
+    ParseResult result = ParseCommandLine({"--ads", name});
+    ASSERT_TRUE(result.options) << name;
+    EXPECT_EQ(result.options->ads, mode) << name;
+  }
+  for (const char* bad : {"", "Fail", "never"}) {
+    EXPECT_FALSE(ParseCommandLine({"--ads", bad}).options) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace app

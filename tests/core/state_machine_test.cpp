@@ -96,11 +96,14 @@ TEST_F(StateMachineTest, AMissingSingletonIsCreatedOnceAndLogged) {
 }
 
 TEST_F(StateMachineTest, AfterAReloadTheStaleSingletonIsFoundAgain) {
-  Machine& before = Machine::Instance();
+  // Handles, not addresses: the new machine may be built where the old one was freed.
+  const engine::Ref<Machine> before = &Machine::Instance();
   engine.scenes().Load("Scene");
-  Machine& after = Machine::Instance();
-  EXPECT_NE(&before, &after);
-  EXPECT_EQ(after.gameObject().name(), "Machine");
+  EXPECT_FALSE(before) << "the machine of the old scene is gone";
+  const engine::Ref<Machine> after = &Machine::Instance();
+  ASSERT_TRUE(after);
+  EXPECT_NE(before.id(), after.id());
+  EXPECT_EQ(after->gameObject().name(), "Machine");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "data/sdk_settings.h"
 #include "platform/engine/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -39,6 +40,7 @@ GameHarness::GameHarness(engine::Renderer* renderer)
 GameHarness::~GameHarness() {
   session_.reset();
   SaveMgr::SaveData.reset();
+  SDKSettings::Settings.reset();
   engine::Clock::SetCurrent(nullptr);
   std::error_code ignored;
   std::filesystem::remove_all(dataFolder_, ignored);

@@ -21,6 +21,9 @@ struct AdError {
   std::string message;
 };
 
+// The mediation platform's name, as analytics reports impressions by it.
+inline constexpr const char* kAdMediationPlatformName = "RiposteMediation";
+
 // The format the SDK names rewarded adverts by in AdInfo.
 inline constexpr const char* kRewardedAdFormat = "REWARDED";
 

@@ -11,6 +11,9 @@ struct AttributionConfig {
   bool sendInBackground = true;
 };
 
+// The attribution SDK's identifier for revenue that the ad-mediation SDK reports.
+inline constexpr const char* kAttributionMediationSource = "riposte_mediation";
+
 // One impression's revenue reported for attribution.
 struct AdRevenue {
   std::string source{};  // the attribution SDK's name for the mediation SDK

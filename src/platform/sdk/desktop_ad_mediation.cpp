@@ -94,7 +94,7 @@ void DesktopAdMediation::ShowRewarded(const std::string& adUnitId, const std::st
     return;
   }
   units_[adUnitId] = UnitState::Idle;
-  if (std::exchange(failNextDisplay_, false)) {
+  if (std::exchange(failNextDisplay_, false) || settings_.failsEveryDisplay) {
     FailDisplayLater(adUnitId, {kScriptedFailureCode, "Simulated display failure"});
     return;
   }

@@ -17,6 +17,7 @@ struct DesktopAdNetworkSettings {
   double loadSeconds = 0.5;           // game time from a load to its answer
   double advertSeconds = 5.0;         // the house advert's countdown
   double revenuePerImpression = 0.0;  // US dollars: house adverts earn nothing
+  bool failsEveryDisplay = false;     // every show fails to display, its advert used up
   AdSdkConfiguration configuration;   // what initialising reports
 };
 

@@ -9,6 +9,10 @@ void HeadlessAdPresenter::Present(const HouseAdvert& advert, Finished finished) 
       closeNextEarly_ ? AdvertEnding::ClosedEarly : AdvertEnding::WatchedThrough;
   const double seconds = closeNextEarly_ ? advert.seconds / 2.0 : advert.seconds;
   closeNextEarly_ = false;
+  if (seconds <= 0.0) {
+    finished(ending);
+    return;
+  }
   scheduler_.After(seconds, SdkClock::Real,
                    [finished = std::move(finished), ending] { finished(ending); });
 }

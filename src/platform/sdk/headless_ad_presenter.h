@@ -6,7 +6,8 @@
 namespace engine {
 
 // Nothing on screen: the advert runs its countdown in real time and is watched through, so the
-// reward is granted, unless the next one is scripted to be closed early.
+// reward is granted, unless the next one is scripted to be closed early. An advert with no
+// countdown ends inside Present.
 class HeadlessAdPresenter final : public AdPresenter {
  public:
   explicit HeadlessAdPresenter(SdkScheduler& scheduler) : scheduler_(scheduler) {}

@@ -7,17 +7,35 @@
 #include "platform/sdk/desktop_social_sdk.h"
 #include "platform/sdk/desktop_store_review.h"
 #include "platform/sdk/headless_ad_presenter.h"
+#include "platform/sdk/house_advert_presenter.h"
 
 namespace engine {
+namespace {
 
-Services MakeDesktopServices(Storage& storage, bool headless,
+DesktopAdNetworkSettings AdNetworkSettings(bool headless, DesktopAdsMode mode) {
+  DesktopAdNetworkSettings settings;
+  if (headless) {
+    // Scripted runs and bots reach a reward a frame after asking, as often as they ask.
+    settings.loadSeconds = 0.0;
+    settings.advertSeconds = 0.0;
+  }
+  settings.failsEveryDisplay = mode == DesktopAdsMode::Fail;
+  if (mode == DesktopAdsMode::None) settings.fillRate = 0.0;
+  return settings;
+}
+
+}  // namespace
+
+Services MakeDesktopServices(Storage& storage, bool headless, DesktopAdsMode ads,
                              std::shared_ptr<AdPresenter> presenter) {
   Services services;
   services.scheduler = std::make_shared<SdkScheduler>();
   SdkScheduler& scheduler = *services.scheduler;
-  if (!presenter) presenter = std::make_shared<HeadlessAdPresenter>(scheduler);
+  if (!presenter && headless) presenter = std::make_shared<HeadlessAdPresenter>(scheduler);
+  if (!presenter) presenter = std::make_shared<HouseAdvertPresenter>();
   auto events = std::make_shared<EventLog>(storage);
-  services.ads = std::make_shared<DesktopAdMediation>(scheduler, std::move(presenter));
+  services.ads = std::make_shared<DesktopAdMediation>(scheduler, std::move(presenter),
+                                                      AdNetworkSettings(headless, ads));
   services.attribution = std::make_shared<DesktopAttribution>(events);
   services.analytics = std::make_shared<DesktopAnalytics>(events);
   services.social = std::make_shared<DesktopSocialSdk>(scheduler);

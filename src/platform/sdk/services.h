@@ -15,7 +15,7 @@
 namespace engine {
 
 // One of each SDK service, as the app and the game harness hand them to the game. The owner
-// adds an SdkSystem for `scheduler`, through which the services answer.
+// adds an SdkSystem holding them, through which the services answer.
 struct Services {
   std::shared_ptr<SdkScheduler> scheduler;  // first: outlives the backends that queue on it
   std::shared_ptr<AdMediation> ads;
@@ -26,10 +26,20 @@ struct Services {
   std::shared_ptr<Browser> browser;
 };
 
-// The desktop backends: house adverts shown by `presenter` (the headless one when none is
-// given), attribution and analytics written to events.jsonl in `storage` (which must outlive
-// them), and the browser through SDL, or only the log when headless.
+// How the desktop advert network answers, so that scripted runs and bots can reach rewards or
+// test the game without them.
+enum class DesktopAdsMode {
+  Earn,  // adverts load; a window shows the house advert, headless runs grant the reward
+  Fail,  // adverts load but every show fails to display
+  None,  // nothing ever loads
+};
+
+// The desktop backends: house adverts in the window (UI toolkit) or, headless, a reward for
+// every show one frame later; attribution and analytics written to events.jsonl in `storage`
+// (which must outlive them); the browser through SDL, or only the log when headless.
+// `presenter` replaces the house advert's presenter (tests).
 Services MakeDesktopServices(Storage& storage, bool headless,
+                             DesktopAdsMode ads = DesktopAdsMode::Earn,
                              std::shared_ptr<AdPresenter> presenter = nullptr);
 
 }  // namespace engine
