@@ -16,7 +16,7 @@ constexpr glm::vec2 kOnButton{540, 1500};
 constexpr glm::vec2 kOpenArea{540, 500};
 constexpr glm::vec2 kOnTheHint{540, 660};  // the tutorial text, over the open area
 
-class LineDrawTest : public testing::CombatScene {
+class LineDrawTest : public test_support::CombatScene {
  protected:
   void SetUp() override {
     Load([this](engine::Scene& scene) {

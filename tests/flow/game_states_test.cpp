@@ -27,7 +27,7 @@ class GameStatesTest : public ::testing::Test {
   void TearDown() override { GameManager::PvpMode = false; }
 
   engine::Trace::Capture trace;
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
 };
 
 TEST_F(GameStatesTest, TheMenuOpensItsPanelsAndAPressOnTheOpenAreaStartsPlay) {

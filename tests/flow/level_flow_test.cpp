@@ -46,7 +46,7 @@ class LevelFlowTest : public ::testing::Test {
   }
 
   engine::Trace::Capture trace;
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
 };
 
 TEST_F(LevelFlowTest, SetupPlacesTheFighterAtItsSpotAndTheFirstEnemyAtItsArea) {

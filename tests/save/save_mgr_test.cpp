@@ -10,8 +10,10 @@
 namespace game {
 namespace {
 
-using engine::testing_support::ReadRawFile;
-using engine::testing_support::WriteRawFile;
+using test_support::kNewRecordText;
+
+using test_support::ReadRawFile;
+using test_support::WriteRawFile;
 
 SaveBounds TestBounds() {
   SaveBounds bounds;
@@ -23,7 +25,7 @@ SaveBounds TestBounds() {
   return bounds;
 }
 
-class SaveMgrTest : public engine::testing_support::StorageFixture {
+class SaveMgrTest : public test_support::StorageFixture {
  protected:
   SaveMgrTest() { SaveMgr::Bind(storage_, preferences_, TestBounds()); }
   ~SaveMgrTest() override { SaveMgr::SaveData.reset(); }

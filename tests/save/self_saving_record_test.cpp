@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-using engine::testing_support::ReadRawFile;
-using engine::testing_support::WriteRawFile;
+using test_support::ReadRawFile;
+using test_support::WriteRawFile;
 
 struct LaunchBook : SelfSavingRecord<LaunchBook> {
   int Launches = 0;
@@ -24,7 +24,7 @@ void VisitOwnFields(Record& book, Visit&& visit) {
   visit("Milestones", book.Milestones);
 }
 
-class SelfSavingRecordTest : public engine::testing_support::StorageFixture {
+class SelfSavingRecordTest : public test_support::StorageFixture {
  protected:
   SelfSavingRecordTest() {
     engine::Clock::SetCurrent(std::make_shared<engine::SettableClock>(

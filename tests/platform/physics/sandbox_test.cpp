@@ -5,8 +5,10 @@
 #include "platform/anim/ik_chain.h"
 #include "platform/physics/physics_scene_fixture.h"
 
-namespace engine::test {
+namespace engine {
 namespace {
+
+using test_support::PhysicsSceneTest;
 
 using SandboxTest = PhysicsSceneTest;
 
@@ -162,4 +164,4 @@ TEST_F(SandboxTest, FreeFighterArmStaysOnTargetWhileTheBodyIsSimulated) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine

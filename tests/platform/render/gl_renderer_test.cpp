@@ -155,7 +155,7 @@ TEST_F(GlRendererTest, AlphaTextureIsTintedByTheQuadColour) {
 
 TEST_F(GlRendererTest, BusyFrameDrawsInAFewBatches) {
   const glm::vec2 size = renderer_->drawableSize();
-  const RenderFrame frame = showcase::Build(size);
+  const RenderFrame frame = test_support::ShowcaseFrame(size);
   renderer_->DrawFrame(frame);
   const RenderStats stats = renderer_->lastFrameStats();
   // Sky, five opaque shapes, shadows, one transparent sphere, particles, trail, one UI run.

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using ServicesTest = testing_support::StorageFixture;
+using ServicesTest = test_support::StorageFixture;
 
 // The desktop set answers through the engine's frames once an SdkSystem steps it.
 TEST_F(ServicesTest, DesktopServicesAnswerThroughTheFrameLoop) {
