@@ -41,6 +41,8 @@ std::optional<std::string> ProcessEnvironment(std::string_view name) {
 
 engine::Result<> SDKSettings::Init(const engine::ContentFolder& content,
                                    const EnvironmentLookup& environment) {
+  // A failed load leaves no settings behind, never those of an earlier load.
+  Settings.reset();
   engine::Result<std::string> text = FolderSource(content)(FileName());
   if (!text) return text.failure();
   engine::Result<SDKSettings> settings = ParseSdkSettings(text.value(), environment);

@@ -38,12 +38,6 @@ class CombatScene : public ::testing::Test {
     templates_ = game::TemplateLibrary::Build(ShippedContent(), engine_.templates());
     game::SaveMgr::SaveData = game::SaveData{};
   }
-  ~CombatScene() override {
-    game::SaveMgr::SaveData.reset();
-    game::GameManager::SuperWeapon = false;
-    game::GameManager::PvpMode = false;
-    game::LineDraw::InDrawArea = false;
-  }
 
   // Builds the scene; `extra` adds what a test needs before its first frame.
   void Load(const std::function<void(engine::Scene&)>& extra = {}) {

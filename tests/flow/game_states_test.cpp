@@ -24,7 +24,6 @@ class GameStatesTest : public ::testing::Test {
     harness.Boot();
     harness.Step(3);
   }
-  void TearDown() override { GameManager::PvpMode = false; }
 
   engine::Trace::Capture trace;
   test_support::GameHarness harness;

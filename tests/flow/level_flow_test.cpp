@@ -16,8 +16,6 @@ namespace {
 
 class LevelFlowTest : public ::testing::Test {
  protected:
-  void TearDown() override { GameManager::PvpMode = false; }
-
   GameManager& manager() { return GameManager::Instance(); }
   int EnemyCount() {
     return static_cast<int>(

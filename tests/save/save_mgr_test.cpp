@@ -28,7 +28,6 @@ SaveBounds TestBounds() {
 class SaveMgrTest : public test_support::StorageFixture {
  protected:
   SaveMgrTest() { SaveMgr::Bind(storage_, preferences_, TestBounds()); }
-  ~SaveMgrTest() override { SaveMgr::SaveData.reset(); }
 
   std::filesystem::path SavePath() const { return PathOf(SaveMgr::kFileName); }
   std::filesystem::path BackupPath() const { return PathOf("Save_release_v1.Data.bak"); }

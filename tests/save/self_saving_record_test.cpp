@@ -30,7 +30,6 @@ class SelfSavingRecordTest : public test_support::StorageFixture {
     engine::Clock::SetCurrent(std::make_shared<engine::SettableClock>(
         engine::DateTime::ParseGeneral("3/4/2026 5:06:07 PM").value()));
   }
-  ~SelfSavingRecordTest() override { engine::Clock::SetCurrent(nullptr); }
 
   std::filesystem::path FilePath() const { return PathOf("LaunchBook.save"); }
   engine::LogCapture log_;

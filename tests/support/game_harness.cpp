@@ -1,9 +1,9 @@
 #include "support/game_harness.h"
 
-#include "platform/engine/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "save/save_mgr.h"
+#include "support/process_state.h"
 
 namespace test_support {
 GameHarness::GameHarness(engine::Renderer* renderer)
@@ -12,16 +12,14 @@ GameHarness::GameHarness(engine::Renderer* renderer)
       input_(std::make_shared<engine::ScriptedInput>()),
       renderer_(renderer ? *renderer : nullRenderer_),
       services_(MakeRecordingServices()) {
+  ResetProcessState();
   engine::Clock::SetCurrent(clock_);
-  engine::Random::Shared().Seed(1);
-  game::SaveMgr::SaveData.reset();
   session_ = std::make_unique<game::GameSession>(game::SessionDevices{renderer_, audio_, haptics_});
 }
 
 GameHarness::~GameHarness() {
   session_.reset();
-  game::SaveMgr::SaveData.reset();
-  engine::Clock::SetCurrent(nullptr);
+  ResetProcessState();
 }
 
 void GameHarness::WriteSaveFile(const std::string& json) {

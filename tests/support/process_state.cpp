@@ -22,7 +22,7 @@ void ResetProcessState() {
   game::GameManager::SuperWeapon = false;
   game::GameManager::NewBest = false;
   game::LineDraw::InDrawArea = false;
-  game::SaveMgr::SaveData.reset();
+  game::SaveMgr::Unbind();
   game::SDKSettings::Settings.reset();
   // Compiled in and never changed; should that change, it needs resetting here.
   static_assert(std::is_const_v<decltype(game::ConfigManager::Configs)>);

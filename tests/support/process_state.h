@@ -12,8 +12,8 @@ inline constexpr std::uint64_t kTestSeed = 1;
 void ResetEngineState();
 
 // ResetEngineState, then the game's process-wide state: GameManager's and LineDraw's statics,
-// the loaded record, the SDK settings, and every remembered singleton and panel instance.
-// Game tests only.
+// the record and its data folder, the SDK settings, and every remembered singleton and panel
+// instance. Game tests only.
 void ResetProcessState();
 
 // Runs `reset` when the program starts, before and after every test and when it ends, so that

@@ -42,12 +42,7 @@ class InterfaceFixture : public ::testing::Test {
     engine.input().SetSource(pointer);
     content.Tables.LevelDb.Data = {Chapter(6, {2}), Chapter(9)};
     game::SaveMgr::SaveData = game::SaveData{};
-    game::GameManager::PvpMode = false;
     Build();
-  }
-  ~InterfaceFixture() override {
-    game::SaveMgr::SaveData.reset();
-    game::GameManager::PvpMode = false;
   }
 
   // Builds the scene as a scene load would: one batch, so that every create hook runs after

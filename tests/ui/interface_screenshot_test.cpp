@@ -74,7 +74,6 @@ class InterfaceScreenshots : public test_support::PictureTest {
     content_.Tables.LevelDb.Data = {Chapter(9, {3, 6})};
     SaveMgr::SaveData = SaveData{};
   }
-  void TearDown() override { SaveMgr::SaveData.reset(); }
 
   void BuildGameScene() {
     engine_->scenes().Register("GameScene", [this](engine::Scene& scene) {

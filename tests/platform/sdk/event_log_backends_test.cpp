@@ -60,7 +60,6 @@ TEST_F(EventLogBackendsTest, EveryCallBecomesOneJsonLineWithTokensMasked) {
   analytics_.LogEvent(
       "ad_impression",
       {{"ad_source", std::string("House")}, {"value", 0.25}, {"currency", std::string("USD")}});
-  Clock::SetCurrent(nullptr);
 
   const std::string text = ReadRawFile(PathOf(EventLog::kFileName));
   EXPECT_THAT(text, Not(HasSubstr("app-token-123456")));
