@@ -3,11 +3,11 @@
 
 #include "combat/enemies/enemy_controller.h"
 #include "combat/player_controller.h"
-#include "core/game_state_mgr.h"
 #include "core/object_pooler.h"
 #include "data/config.h"
 #include "flow/game_manager.h"
 #include "flow/game_manager_trace.h"
+#include "flow/game_state_mgr.h"
 #include "platform/engine/random.h"
 #include "platform/physics/rigidbody.h"
 #include "save/save_mgr.h"

@@ -1,7 +1,7 @@
 #include "combat/line_draw.h"
 
 #include "combat/combat_fixture.h"
-#include "core/game_state_mgr.h"
+#include "flow/game_state_mgr.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

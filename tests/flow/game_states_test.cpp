@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/player_controller.h"
-#include "core/game_state_mgr.h"
 #include "flow/game_manager.h"
+#include "flow/game_state_mgr.h"
 #include "platform/engine/trace.h"
 #include "support/game_harness.h"
 #include "ui/ui_panel_game.h"

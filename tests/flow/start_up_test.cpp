@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game_state_mgr.h"
 #include "flow/game_init.h"
+#include "flow/game_state_mgr.h"
 #include "flow/scene_loader.h"
 #include "platform/engine/trace.h"
 #include "save/save_mgr.h"
