@@ -49,8 +49,12 @@ void GameManager::ExplodeCurrency(int amount, glm::vec3 position) {
   for (int i = 0; i < kCoinsPerBurst; ++i) {
     engine::GameObject* coin = ObjectPooler::Instance().SpawnFromPool(
         "Cash", {position.x, 2 * position.y, position.z}, glm::quat(1, 0, 0, 0));
-    const glm::vec3 direction =
-        Unit(glm::vec3(random.Range(-360, 360), random.Range(0, 360), random.Range(-360, 360)));
+    // Drawn one by one, x then y then z: the order of a constructor's arguments is the
+    // compiler's choice, and a seeded run must be the same whoever compiled it.
+    const int x = random.Range(-360, 360);
+    const int y = random.Range(0, 360);
+    const int z = random.Range(-360, 360);
+    const glm::vec3 direction = Unit(glm::vec3(x, y, z));
     if (!coin) continue;
     if (auto* body = coin->GetComponent<engine::Rigidbody>()) {
       body->AddForce(5.0f * direction, engine::ForceMode::Impulse);

@@ -47,7 +47,10 @@ class CombatScene : public ::testing::Test {
       db.Templates = &templates_;
       auto& pooler = scene.CreateObject("ObjectPooler").AddComponent<game::ObjectPooler>();
       for (const char* tag : {"DamageText", "HealEffect", "HitEffect", "YellowHit"}) {
-        pooler.pools.push_back({tag, &engine_.templates().CreateObject(tag), 2, {}});
+        pooler.pools.push_back({.tag = tag,
+                                .Template = &engine_.templates().CreateObject(tag),
+                                .size = 2,
+                                .parent = {}});
       }
       auto& manager = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
       manager.SetEnabled(false);  // the tests run the flow's flags by hand
