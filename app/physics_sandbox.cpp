@@ -80,7 +80,7 @@ PhysicsSandbox BuildPhysicsSandbox(engine::Scene& scene, const game::GameContent
 
   PhysicsSandbox sandbox;
   game::PlayerController& fighter =
-      AddSandboxFighter(scene, dresser, content, templates, {3, 0, 0});
+      AddSandboxFighter(scene, dresser, content, templates, {2.2f, 0, 0});
   sandbox.fighter = fighter;
   sandbox.pointerTarget = fighter.Follower.get();
   for (int i = 0; i < kDroppedBodies && i < static_cast<int>(templates.Skins.size()); ++i) {
