@@ -6,6 +6,7 @@
 #include "support/process_state.h"
 
 namespace test_support {
+
 GameHarness::GameHarness(engine::Renderer* renderer)
     : clock_(std::make_shared<engine::SettableClock>(
           *engine::DateTime::FromCalendar({2026, 12, 23, 10, 0, 0}, engine::DateTimeKind::Local))),
