@@ -147,7 +147,8 @@ int Run(int argc, char** argv) {
     return game::kContentFaultExitStatus;
   }
   engine::Engine& engine = session.engine();
-  engine.scenes().Register("sandbox", BuildSandboxScene);
+  engine.scenes().Register("sandbox",
+                           [&session](engine::Scene& scene) { BuildSandboxScene(session, scene); });
   if (backends->events) engine.input().SetSource(backends->events);
   if (!options.inputFile.empty() && !UseInputScript(options.inputFile, engine)) return 2;
   if (options.demo && options.inputFile.empty()) {

@@ -2,10 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "physics_sandbox.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/sandbox.h"
-#include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -19,11 +18,9 @@ namespace app {
 namespace {
 
 constexpr glm::vec4 kFloorColour{0.55f, 0.5f, 0.45f, 1.0f};
-constexpr glm::vec4 kBodyColour{0.85f, 0.35f, 0.3f, 1.0f};
-constexpr glm::vec4 kFighterColour{0.25f, 0.55f, 0.9f, 1.0f};
 
 // Gives every collider under `root` a visual of its own shape, so the physics can be seen.
-void ShowColliders(engine::GameObject& root, glm::vec4 colour, bool floor) {
+void ShowColliders(engine::GameObject& root, glm::vec4 colour) {
   for (engine::Collider* collider : root.GetComponentsInChildren<engine::Collider>(true)) {
     engine::GameObject& visual = engine::CreateGameObject("Visual", &collider->transform());
     visual.transform().SetLocalPosition(collider->center);
@@ -41,7 +38,7 @@ void ShowColliders(engine::GameObject& root, glm::vec4 colour, bool floor) {
           engine::PrimitiveShape::kCapsule,
           glm::vec3(2 * capsule->radius, capsule->height, 2 * capsule->radius), colour);
     }
-    if (mesh) mesh->receivesBlobShadows = floor;
+    if (mesh) mesh->receivesBlobShadows = true;
   }
 }
 
@@ -105,17 +102,11 @@ void BuildSandboxInterface(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildSandboxScene(engine::Scene& scene) {
-  engine::PhysicsSandbox sandbox = engine::BuildPhysicsSandbox(scene);
-  for (engine::GameObject* root : scene.Roots()) {
-    const bool isFighter = root == sandbox.fighter.root;
-    const bool isRagdoll = root->GetComponentsInChildren<engine::Collider>().size() > 3;
-    if (isFighter || isRagdoll) root->AddComponent<engine::BlobShadow>(0.7f);
-    ShowColliders(*root,
-                  isFighter   ? kFighterColour
-                  : isRagdoll ? kBodyColour
-                              : kFloorColour,
-                  !isFighter && !isRagdoll);
+void BuildSandboxScene(const game::GameSession& session, engine::Scene& scene) {
+  PhysicsSandbox sandbox = BuildPhysicsSandbox(scene, session.content(), session.templates());
+  // The game's bodies draw themselves; the floor and walls are shown by their colliders.
+  for (const char* name : {"Floor", "WallLeft", "WallRight"}) {
+    if (engine::GameObject* wall = scene.Find(name)) ShowColliders(*wall, kFloorColour);
   }
 
   engine::GameObject& camera = scene.CreateObject("Main Camera");

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "flow/game_session.h"
 #include "platform/engine/scene.h"
 
 namespace app {
 
-// The engine's playground (--scene sandbox): ragdolls dropped on a floor and a sword fighter
-// whose arm reaches for the pointer, lit and shadowed, with a label and a button.
-void BuildSandboxScene(engine::Scene& scene);
+// The physics playground (--scene sandbox): the game's bodies dropped on a floor and the game's
+// fighter, whose weapon reaches for the pointer, lit and shadowed, with a label and a button.
+void BuildSandboxScene(const game::GameSession& session, engine::Scene& scene);
 
 }  // namespace app

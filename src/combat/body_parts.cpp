@@ -13,13 +13,17 @@ constexpr float kFlashSeconds = 0.15f;
 
 }  // namespace
 
-engine::Rigidbody* PelvisBody(const SkinData& body) { return body.Pelvis.get(); }
+engine::Rigidbody* PelvisBody(const SkinData& body) {
+  return body.Pelvis.get();
+}
 
 std::vector<engine::Ref<engine::Rigidbody>> LegBodies(const SkinData& body) {
   return body.LegBones;
 }
 
-engine::Animator* BodyAnimator(const SkinData& body) { return body.Animator.get(); }
+engine::Animator* BodyAnimator(const SkinData& body) {
+  return body.Animator.get();
+}
 
 engine::RagdollController* BodyRagdoll(const SkinData& body) {
   return body.gameObject().GetComponentInChildren<engine::RagdollController>(true);

@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "core/game_state_mgr.h"
 #include "flow/game_manager.h"
+#include "flow/game_state_mgr.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/trail_renderer.h"

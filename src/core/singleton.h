@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/remembered_instances.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ref.h"
@@ -16,6 +17,7 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   static T& Instance() {
+    Remember();
     if (!instance_) {
       instance_ = engine::FindObjectOfType<T>();
       if (!instance_) {
@@ -31,11 +33,17 @@ class Singleton : public engine::Component {
 
   // True when a live instance is already known or can be found, without creating one.
   static bool Exists() {
+    Remember();
     if (!instance_) instance_ = engine::FindObjectOfType<T>();
     return static_cast<bool>(instance_);
   }
 
  private:
+  static void Remember() {
+    [[maybe_unused]] static const bool added =
+        (RememberedInstances::Add([] { instance_.Reset(); }), true);
+  }
+
   static inline engine::Ref<T> instance_;
 };
 

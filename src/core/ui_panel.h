@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/remembered_instances.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/canvas.h"
@@ -26,6 +27,7 @@ class UIPanel : public engine::Component, public IUIPanel {
   // The scene's panel of type T: the one that initialised itself, or else the first found
   // among the loaded objects; nullptr when the scene has none. Panels are never created here.
   static T* Instance() {
+    Remember();
     if (!_Instance) _Instance = engine::FindObjectOfType<T>();
     return _Instance.get();
   }
@@ -50,6 +52,7 @@ class UIPanel : public engine::Component, public IUIPanel {
   }
 
   void Init(UIController& uiController) override {
+    Remember();
     _Instance = static_cast<T*>(this);
     _UIController = &uiController;
     _Canvas = this->gameObject().template GetComponent<engine::Canvas>();
@@ -66,6 +69,14 @@ class UIPanel : public engine::Component, public IUIPanel {
   engine::Ref<engine::Canvas> _Canvas;
 
  private:
+  static void Remember() {
+    [[maybe_unused]] static const bool added = (RememberedInstances::Add([] {
+                                                  _Instance.Reset();
+                                                  Canvas.Reset();
+                                                }),
+                                                true);
+  }
+
   static inline engine::Ref<T> _Instance;
 };
 

@@ -16,13 +16,19 @@ struct SettingField {
 };
 
 constexpr SettingField kFields[] = {
-    {"AdSdkKey", "RIPOSTE_AD_SDK_KEY", &SDKSettings::AdSdkKey},
-    {"AndroidRewardedAdUnitId", "RIPOSTE_ANDROID_REWARDED_AD_UNIT_ID",
-     &SDKSettings::AndroidRewardedAdUnitId},
-    {"IOSRewardedAdUnitId", "RIPOSTE_IOS_REWARDED_AD_UNIT_ID", &SDKSettings::IOSRewardedAdUnitId},
-    {"AttributionAndroidToken", "RIPOSTE_ATTRIBUTION_ANDROID_TOKEN",
-     &SDKSettings::AttributionAndroidToken},
-    {"AttributionIOSToken", "RIPOSTE_ATTRIBUTION_IOS_TOKEN", &SDKSettings::AttributionIOSToken},
+    {.key = "AdSdkKey", .environmentName = "RIPOSTE_AD_SDK_KEY", .member = &SDKSettings::AdSdkKey},
+    {.key = "AndroidRewardedAdUnitId",
+     .environmentName = "RIPOSTE_ANDROID_REWARDED_AD_UNIT_ID",
+     .member = &SDKSettings::AndroidRewardedAdUnitId},
+    {.key = "IOSRewardedAdUnitId",
+     .environmentName = "RIPOSTE_IOS_REWARDED_AD_UNIT_ID",
+     .member = &SDKSettings::IOSRewardedAdUnitId},
+    {.key = "AttributionAndroidToken",
+     .environmentName = "RIPOSTE_ATTRIBUTION_ANDROID_TOKEN",
+     .member = &SDKSettings::AttributionAndroidToken},
+    {.key = "AttributionIOSToken",
+     .environmentName = "RIPOSTE_ATTRIBUTION_IOS_TOKEN",
+     .member = &SDKSettings::AttributionIOSToken},
 };
 
 std::string FileName() {
@@ -41,6 +47,8 @@ std::optional<std::string> ProcessEnvironment(std::string_view name) {
 
 engine::Result<> SDKSettings::Init(const engine::ContentFolder& content,
                                    const EnvironmentLookup& environment) {
+  // A failed load leaves no settings behind, never those of an earlier load.
+  Settings.reset();
   engine::Result<std::string> text = FolderSource(content)(FileName());
   if (!text) return text.failure();
   engine::Result<SDKSettings> settings = ParseSdkSettings(text.value(), environment);

@@ -31,7 +31,7 @@ struct SDKSettings {
 
   // Loads the asset named "SDKSettings" (SDKSettings.json), applies the environment, stores it
   // in Settings and logs "SDK Settings Loaded". Run once before the first scene; a failure is
-  // a content fault line, which stops start-up like any other.
+  // a content fault line, which stops start-up like any other, and leaves Settings empty.
   static engine::Result<> Init(const engine::ContentFolder& content,
                                const EnvironmentLookup& environment = ProcessEnvironment);
 };

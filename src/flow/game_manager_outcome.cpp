@@ -3,11 +3,11 @@
 
 #include "combat/enemies/enemy_controller.h"
 #include "combat/player_controller.h"
-#include "core/game_state_mgr.h"
 #include "core/object_pooler.h"
 #include "data/config.h"
 #include "flow/game_manager.h"
 #include "flow/game_manager_trace.h"
+#include "flow/game_state_mgr.h"
 #include "platform/engine/random.h"
 #include "platform/physics/rigidbody.h"
 #include "save/save_mgr.h"
@@ -49,8 +49,12 @@ void GameManager::ExplodeCurrency(int amount, glm::vec3 position) {
   for (int i = 0; i < kCoinsPerBurst; ++i) {
     engine::GameObject* coin = ObjectPooler::Instance().SpawnFromPool(
         "Cash", {position.x, 2 * position.y, position.z}, glm::quat(1, 0, 0, 0));
-    const glm::vec3 direction =
-        Unit(glm::vec3(random.Range(-360, 360), random.Range(0, 360), random.Range(-360, 360)));
+    // Drawn one by one, x then y then z: the order of a constructor's arguments is the
+    // compiler's choice, and a seeded run must be the same whoever compiled it.
+    const int x = random.Range(-360, 360);
+    const int y = random.Range(0, 360);
+    const int z = random.Range(-360, 360);
+    const glm::vec3 direction = Unit(glm::vec3(x, y, z));
     if (!coin) continue;
     if (auto* body = coin->GetComponent<engine::Rigidbody>()) {
       body->AddForce(5.0f * direction, engine::ForceMode::Impulse);

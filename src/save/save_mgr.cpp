@@ -22,6 +22,13 @@ void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preference
   SaveData.reset();
 }
 
+void SaveMgr::Unbind() {
+  storage_ = nullptr;
+  preferences_ = nullptr;
+  bounds_ = {};
+  SaveData.reset();
+}
+
 engine::Storage& SaveMgr::storage() {
   assert(storage_ && "SaveMgr used before Bind()");
   return *storage_;

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-class CollisionGroupsTest : public testing::CombatScene {
+class CollisionGroupsTest : public test_support::CombatScene {
  protected:
   static bool Pair(const engine::Collider& a, const engine::Collider& b) {
     const auto info = [](const engine::Collider& c) {

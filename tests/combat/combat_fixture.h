@@ -24,41 +24,10 @@
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
 #include "save/save_mgr.h"
+#include "support/fakes/test_input.h"
+#include "support/shipped_content.h"
 
-namespace game::testing {
-
-// The pointer as a test drives it: edges last one frame.
-class TestPointer final : public engine::InputSource {
- public:
-  void Press(glm::vec2 at) {
-    position_ = at;
-    held_ = pressed_ = true;
-  }
-  void MoveTo(glm::vec2 at) { position_ = at; }
-  void Release() {
-    held_ = false;
-    released_ = true;
-  }
-  void Sample(std::int64_t /*frameIndex*/, engine::InputFrame& frame) override {
-    frame = {};
-    frame.pointerPosition = position_;
-    frame.pointerDown = held_;
-    frame.pointerPressedThisFrame = std::exchange(pressed_, false);
-    frame.pointerReleasedThisFrame = std::exchange(released_, false);
-  }
-
- private:
-  glm::vec2 position_{0, 0};
-  bool held_ = false;
-  bool pressed_ = false;
-  bool released_ = false;
-};
-
-inline const GameContent& ShippedContent() {
-  static const GameContent content =
-      LoadContent(FolderSource(engine::ContentFolder(RIPOSTE_CONTENT_DIR))).value();
-  return content;
-}
+namespace test_support {
 
 class CombatScene : public ::testing::Test {
  protected:
@@ -66,27 +35,24 @@ class CombatScene : public ::testing::Test {
     engine_.input().SetSource(pointer_);
     engine_.AddSystem<engine::TweenSystem>();
     engine_.AddSystem<engine::UiSystem>();
-    templates_ = TemplateLibrary::Build(ShippedContent(), engine_.templates());
-    SaveMgr::SaveData = SaveData{};
-  }
-  ~CombatScene() override {
-    SaveMgr::SaveData.reset();
-    GameManager::SuperWeapon = false;
-    GameManager::PvpMode = false;
-    LineDraw::InDrawArea = false;
+    templates_ = game::TemplateLibrary::Build(ShippedContent(), engine_.templates());
+    game::SaveMgr::SaveData = game::SaveData{};
   }
 
   // Builds the scene; `extra` adds what a test needs before its first frame.
   void Load(const std::function<void(engine::Scene&)>& extra = {}) {
     engine_.scenes().Register("Combat", [this, extra](engine::Scene& scene) {
-      auto& db = scene.CreateObject("DbMgr").AddComponent<DbMgr>();
+      auto& db = scene.CreateObject("DbMgr").AddComponent<game::DbMgr>();
       db.Content = &ShippedContent();
       db.Templates = &templates_;
-      auto& pooler = scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
+      auto& pooler = scene.CreateObject("ObjectPooler").AddComponent<game::ObjectPooler>();
       for (const char* tag : {"DamageText", "HealEffect", "HitEffect", "YellowHit"}) {
-        pooler.pools.push_back({tag, &engine_.templates().CreateObject(tag), 2, {}});
+        pooler.pools.push_back({.tag = tag,
+                                .Template = &engine_.templates().CreateObject(tag),
+                                .size = 2,
+                                .parent = {}});
       }
-      auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+      auto& manager = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
       manager.SetEnabled(false);  // the tests run the flow's flags by hand
       manager.PlayerMaxHealth = 100;
       manager.EnemiesRemaining = 1000;  // deaths never clear a section the fixture has not got
@@ -100,29 +66,31 @@ class CombatScene : public ::testing::Test {
     for (int i = 0; i < count; ++i) engine_.Tick(seconds);
   }
 
-  GameManager& Manager() { return GameManager::Instance(); }
+  game::GameManager& Manager() { return game::GameManager::Instance(); }
   engine::CameraTargetGroup& TargetGroup() { return *Manager().CameraController->TargetGroup; }
 
   // The fighter at `at`, registered with the manager; dress it with SetupPlayer.
-  PlayerController& AddFighter(engine::Scene& scene, glm::vec3 at = glm::vec3(0)) {
-    PlayerController& fighter = BuildFighter(scene, templates_, ShippedContent().PlayerSkin);
+  game::PlayerController& AddFighter(engine::Scene& scene, glm::vec3 at = glm::vec3(0)) {
+    game::PlayerController& fighter =
+        game::BuildFighter(scene, templates_, ShippedContent().PlayerSkin);
     fighter.transform().SetPosition(at);
-    GameManager::Instance().PlayerController = &fighter;
+    game::GameManager::Instance().PlayerController = &fighter;
     TargetGroup().AddMember(fighter.transform());
     return fighter;
   }
 
   engine::Engine engine_;
-  std::shared_ptr<TestPointer> pointer_ = std::make_shared<TestPointer>();
-  TemplateLibrary templates_;
+  std::shared_ptr<TestInput> pointer_ = std::make_shared<TestInput>();
+  game::TemplateLibrary templates_;
 
  private:
-  CameraController& BuildCameraRig(engine::Scene& scene) {
+  game::CameraController& BuildCameraRig(engine::Scene& scene) {
     engine::GameObject& eye = scene.CreateObject("Main Camera");
     auto& camera = eye.AddComponent<engine::Camera>();
     auto& group = scene.CreateObject("TargetGroup").AddComponent<engine::CameraTargetGroup>();
     auto& rig = scene.CreateObject("VirtualCamera").AddComponent<engine::VirtualCamera>();
-    auto& controller = scene.CreateObject("CameraController").AddComponent<CameraController>();
+    auto& controller =
+        scene.CreateObject("CameraController").AddComponent<game::CameraController>();
     controller.Camera = &camera;
     controller.VirtualCamera = &rig;
     controller.TargetGroup = &group;
@@ -130,4 +98,4 @@ class CombatScene : public ::testing::Test {
   }
 };
 
-}  // namespace game::testing
+}  // namespace test_support

@@ -12,10 +12,10 @@ namespace {
 
 constexpr float kLane = EnemyController::kSpawnDepth;
 
-class HitDetectorTest : public testing::CombatScene {
+class HitDetectorTest : public test_support::CombatScene {
  protected:
   void SetUp() override {
-    BuildEnemyTemplates(testing::ShippedContent(), templates_, engine_.templates());
+    BuildEnemyTemplates(test_support::ShippedContent(), templates_, engine_.templates());
     Load([this](engine::Scene& scene) { fighter_ = &AddFighter(scene, {0, 0.9f, kLane}); });
     Manager().LevelStarted = true;
     fighter_->SetupPlayer();

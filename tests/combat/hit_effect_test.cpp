@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-class HitEffectTest : public testing::CombatScene {};
+class HitEffectTest : public test_support::CombatScene {};
 
 TEST_F(HitEffectTest, PlayTintsTheDebrisSolidAndTheFlashFaintThenBursts) {
   Load();

@@ -1,7 +1,7 @@
 #include "combat/line_draw.h"
 
 #include "combat/combat_fixture.h"
-#include "core/game_state_mgr.h"
+#include "flow/game_state_mgr.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -16,7 +16,7 @@ constexpr glm::vec2 kOnButton{540, 1500};
 constexpr glm::vec2 kOpenArea{540, 500};
 constexpr glm::vec2 kOnTheHint{540, 660};  // the tutorial text, over the open area
 
-class LineDrawTest : public testing::CombatScene {
+class LineDrawTest : public test_support::CombatScene {
  protected:
   void SetUp() override {
     Load([this](engine::Scene& scene) {

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-class PlayerControllerTest : public testing::CombatScene {
+class PlayerControllerTest : public test_support::CombatScene {
  protected:
   void Dress(const std::function<void(SaveData&)>& record = {}) {
     if (record) record(*SaveMgr::SaveData);
@@ -41,7 +41,8 @@ TEST_F(PlayerControllerTest, TheArmChainRunsThroughTheBodysBonesThenEndsAtTheTip
 
 TEST_F(PlayerControllerTest, SwappingTheWeaponRebuildsTheChainOnTheNewWeapon) {
   Dress();
-  SaveMgr::SaveData->CurrentWeapon = testing::ShippedContent().Tables.WeaponDb.Data.back().Type;
+  SaveMgr::SaveData->CurrentWeapon =
+      test_support::ShippedContent().Tables.WeaponDb.Data.back().Type;
   Manager().OnWeaponCustomize.Raise(WeaponType::None);
   EXPECT_EQ(fighter_->PlayerWeapon->Type, SaveMgr::SaveData->CurrentWeapon);
   EXPECT_EQ(fighter_->Tip->parent(), fighter_->PlayerWeapon->Tip.get());

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-class PlayerMovementTest : public testing::CombatScene {
+class PlayerMovementTest : public test_support::CombatScene {
  protected:
   void SetUp() override {
     Load([this](engine::Scene& scene) { fighter_ = &AddFighter(scene, {0, 0.9f, 0}); });

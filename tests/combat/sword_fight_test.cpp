@@ -35,7 +35,7 @@ class SwordFightTest : public ::testing::Test {
   template <class Predicate>
   bool SwingUntil(Predicate done) {
     glm::vec2 finger = kPlayArea;
-    const int frames = static_cast<int>(kFightSeconds / testing::GameHarness::kFrameSeconds);
+    const int frames = static_cast<int>(kFightSeconds / test_support::GameHarness::kFrameSeconds);
     for (int frame = 0; frame < frames && !done(); ++frame) {
       const int inStroke = frame % 40;
       if (inStroke == 0) {
@@ -52,7 +52,7 @@ class SwordFightTest : public ::testing::Test {
     return done();
   }
 
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   EnemyController* enemy = nullptr;
 };
 

@@ -71,7 +71,6 @@ TEST(SdkSettings, InitLoadsTheAssetByNameAndLogsWithoutTheValues) {
   ASSERT_TRUE(SDKSettings::Settings.has_value());
   EXPECT_EQ(SDKSettings::Settings->AdSdkKey, "deployed-key");
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SDK Settings Loaded"}));
-  SDKSettings::Settings.reset();
 }
 
 TEST(SdkSettings, InitWithoutTheAssetIsAContentFault) {
@@ -79,6 +78,12 @@ TEST(SdkSettings, InitWithoutTheAssetIsAContentFault) {
       SDKSettings::Init(engine::ContentFolder("/nonexistent"), Environment({}));
   ASSERT_FALSE(loaded.ok());
   EXPECT_TRUE(loaded.error().starts_with("SDKSettings.json: $: ")) << loaded.error();
+  EXPECT_FALSE(SDKSettings::Settings.has_value());
+}
+
+TEST(SdkSettings, AFailedInitLeavesNoEarlierSettingsBehind) {
+  ASSERT_TRUE(SDKSettings::Init(engine::ContentFolder(RIPOSTE_CONTENT_DIR), Environment({})).ok());
+  ASSERT_FALSE(SDKSettings::Init(engine::ContentFolder("/nonexistent"), Environment({})).ok());
   EXPECT_FALSE(SDKSettings::Settings.has_value());
 }
 

@@ -29,7 +29,7 @@ std::uint64_t StateHash(engine::Engine& engine) {
 
 // Boots a fresh game, enters play and swings the sword along `sway`; the hash of every frame.
 std::vector<std::uint64_t> Play(float sway) {
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.WriteSaveFile(R"({"LaunchCount":3,"TotalLevel":4,"BestChapter":1})");
   harness.Boot();
   harness.Step(3);

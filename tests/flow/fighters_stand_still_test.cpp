@@ -36,7 +36,7 @@ class FightersStandStillTest : public ::testing::Test {
     const StageData& stage = *manager().CurrentStage;
     const float standing = enemy.transform().position().y;
     Strays most;
-    const int frames = static_cast<int>(seconds / testing::GameHarness::kFrameSeconds);
+    const int frames = static_cast<int>(seconds / test_support::GameHarness::kFrameSeconds);
     for (int i = 0; i < frames; ++i) {
       harness.Step();
       const glm::vec3 at = enemy.transform().position();
@@ -62,7 +62,7 @@ class FightersStandStillTest : public ::testing::Test {
     }
   }
 
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
 };
 
 TEST_F(FightersStandStillTest, InTheMenuTheFighterAndTheFirstEnemyStayAtTheirSpots) {

@@ -10,15 +10,15 @@
 namespace game {
 namespace {
 
-class GameScreenshots : public testing::PictureTest {
+class GameScreenshots : public test_support::PictureTest {
  protected:
   void SetUp() override {
     OpenRenderer("RIPOSTE_GAME_SHOTS");
     if (IsSkipped() || HasFatalFailure()) return;
-    harness_ = std::make_unique<testing::GameHarness>(renderer_.get());
+    harness_ = std::make_unique<test_support::GameHarness>(renderer_.get());
   }
 
-  std::unique_ptr<testing::GameHarness> harness_;
+  std::unique_ptr<test_support::GameHarness> harness_;
 };
 
 TEST_F(GameScreenshots, MenuAndARunBetweenStages) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/player_controller.h"
-#include "core/game_state_mgr.h"
 #include "flow/game_manager.h"
+#include "flow/game_state_mgr.h"
 #include "platform/engine/trace.h"
 #include "support/game_harness.h"
 #include "ui/ui_panel_game.h"
@@ -24,10 +24,9 @@ class GameStatesTest : public ::testing::Test {
     harness.Boot();
     harness.Step(3);
   }
-  void TearDown() override { GameManager::PvpMode = false; }
 
   engine::Trace::Capture trace;
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
 };
 
 TEST_F(GameStatesTest, TheMenuOpensItsPanelsAndAPressOnTheOpenAreaStartsPlay) {

@@ -16,8 +16,6 @@ namespace {
 
 class LevelFlowTest : public ::testing::Test {
  protected:
-  void TearDown() override { GameManager::PvpMode = false; }
-
   GameManager& manager() { return GameManager::Instance(); }
   int EnemyCount() {
     return static_cast<int>(
@@ -46,7 +44,7 @@ class LevelFlowTest : public ::testing::Test {
   }
 
   engine::Trace::Capture trace;
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
 };
 
 TEST_F(LevelFlowTest, SetupPlacesTheFighterAtItsSpotAndTheFirstEnemyAtItsArea) {

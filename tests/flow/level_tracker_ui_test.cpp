@@ -10,6 +10,8 @@
 namespace game {
 namespace {
 
+using test_support::InterfaceFixture;
+
 class LevelTrackerUITest : public InterfaceFixture {
  protected:
   LevelTrackerUITest() : tracker(*UIPanelTop::Instance()->LevelTrackerUI) {}

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game_state_mgr.h"
 #include "flow/game_init.h"
+#include "flow/game_state_mgr.h"
 #include "flow/scene_loader.h"
 #include "platform/engine/trace.h"
 #include "save/save_mgr.h"
@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 TEST(StartUpTest, AFirstLaunchCountsItselfAndWritesTheRecordAtOnce) {
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.Boot("Splash");
   harness.Step();
   EXPECT_EQ(harness.save().LaunchCount, 1);
@@ -20,7 +20,7 @@ TEST(StartUpTest, AFirstLaunchCountsItselfAndWritesTheRecordAtOnce) {
 }
 
 TEST(StartUpTest, TheSplashLoadsTheGameSceneWhichEntersTheMenu) {
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.Boot("Splash");
   ASSERT_TRUE(harness.StepUntil(
       [&] { return harness.engine().scenes().activeName() == "GameScene"; }, 2.0));
@@ -32,7 +32,7 @@ TEST(StartUpTest, TheSplashLoadsTheGameSceneWhichEntersTheMenu) {
 
 TEST(StartUpTest, RestartPressedTwiceLoadsOnceAndOneSceneLoaderSurvives) {
   engine::Trace::Capture trace;
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.Boot();
   harness.Step();
   SceneLoader::Instance().ReloadLevel();
@@ -54,7 +54,7 @@ TEST(StartUpTest, RestartPressedTwiceLoadsOnceAndOneSceneLoaderSurvives) {
 }
 
 TEST(StartUpTest, LoadLevelRestoresTheTimeScaleThatSettingsPaused) {
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.Boot();
   harness.Step();
   harness.engine().time().SetTimeScale(0.0f);
@@ -63,7 +63,7 @@ TEST(StartUpTest, LoadLevelRestoresTheTimeScaleThatSettingsPaused) {
 }
 
 TEST(StartUpTest, TheKKeySkipsToTheNextChapter) {
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.Boot();
   harness.Step();
   harness.Key("k");

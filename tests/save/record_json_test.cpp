@@ -8,6 +8,8 @@
 namespace game {
 namespace {
 
+using test_support::kNewRecordText;
+
 // A record with every field away from its default.
 SaveData EveryFieldSet() {
   SaveData save;

@@ -10,8 +10,10 @@
 namespace game {
 namespace {
 
-using engine::testing_support::ReadRawFile;
-using engine::testing_support::WriteRawFile;
+using test_support::kNewRecordText;
+
+using test_support::ReadRawFile;
+using test_support::WriteRawFile;
 
 SaveBounds TestBounds() {
   SaveBounds bounds;
@@ -23,10 +25,9 @@ SaveBounds TestBounds() {
   return bounds;
 }
 
-class SaveMgrTest : public engine::testing_support::StorageFixture {
+class SaveMgrTest : public test_support::StorageFixture {
  protected:
   SaveMgrTest() { SaveMgr::Bind(storage_, preferences_, TestBounds()); }
-  ~SaveMgrTest() override { SaveMgr::SaveData.reset(); }
 
   std::filesystem::path SavePath() const { return PathOf(SaveMgr::kFileName); }
   std::filesystem::path BackupPath() const { return PathOf("Save_release_v1.Data.bak"); }

@@ -6,7 +6,7 @@
 #include "save/record_json.h"
 #include "save/save_data.h"
 
-namespace game {
+namespace test_support {
 
 // The exact file of a new record.
 inline constexpr std::string_view kNewRecordText =
@@ -17,8 +17,12 @@ inline constexpr std::string_view kNewRecordText =
     R"("Name":"PLAYER","DuelOffers":0,"DuelWins":0,"Tickets":1,"HealthUpgrade":0,)"
     R"("DamageUpgrade":0,"MoneyUpgrade":0,"Currency":0,"UnlockProgress":0.0,"Vibrate":true,)"
     R"("Sound":true})";
+}  // namespace test_support
 
-// Failed comparisons show the record as its saved text.
+namespace game {
+
+// Beside SaveData, where GoogleTest looks for it: failed comparisons show the record as its
+// saved text.
 inline void PrintTo(const SaveData& save, std::ostream* out) {
   *out << RecordToText(save);
 }

@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-using engine::testing_support::ReadRawFile;
-using engine::testing_support::WriteRawFile;
+using test_support::ReadRawFile;
+using test_support::WriteRawFile;
 
 struct LaunchBook : SelfSavingRecord<LaunchBook> {
   int Launches = 0;
@@ -24,13 +24,12 @@ void VisitOwnFields(Record& book, Visit&& visit) {
   visit("Milestones", book.Milestones);
 }
 
-class SelfSavingRecordTest : public engine::testing_support::StorageFixture {
+class SelfSavingRecordTest : public test_support::StorageFixture {
  protected:
   SelfSavingRecordTest() {
     engine::Clock::SetCurrent(std::make_shared<engine::SettableClock>(
         engine::DateTime::ParseGeneral("3/4/2026 5:06:07 PM").value()));
   }
-  ~SelfSavingRecordTest() override { engine::Clock::SetCurrent(nullptr); }
 
   std::filesystem::path FilePath() const { return PathOf("LaunchBook.save"); }
   engine::LogCapture log_;

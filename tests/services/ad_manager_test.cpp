@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/sdk_settings.h"
@@ -20,7 +18,7 @@
 namespace game {
 namespace {
 
-using engine::AdMediationFake;
+using test_support::AdMediationFake;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
@@ -50,7 +48,7 @@ class AdManagerTest : public ::testing::Test {
     AdManager::Instance().ShowRewardedAd(placement, Counting(rewards), Counting(failures));
   }
 
-  testing::GameHarness harness_;
+  test_support::GameHarness harness_;
 };
 
 TEST_F(AdManagerTest, StartsWithTheSettingsKeyAndKeepsAnAdvertLoaded) {
@@ -157,16 +155,13 @@ class AdManagerRetryTest : public ::testing::Test {
     engine_.scenes().Load("Empty");
     SDKSettings settings;
     settings.AndroidRewardedAdUnitId = kUnit;
-    saved_ = std::exchange(SDKSettings::Settings, settings);
+    SDKSettings::Settings = settings;
     fakes_.ads->loadAnswer = AdMediationFake::LoadAnswer::Failed;
     failures_ = fakes_.ads->rewardedLoadFailed.Subscribe(
         [this](std::string, engine::AdError) { failedAt_.push_back(now()); });
     AdManager::InitializeAfterLoad();
   }
-  ~AdManagerRetryTest() override {
-    engine_.scenes().Shutdown();
-    SDKSettings::Settings = std::move(saved_);
-  }
+  ~AdManagerRetryTest() override { engine_.scenes().Shutdown(); }
 
   double now() { return engine_.time().timeSeconds(); }
   // Frames until the next load is asked for; the game time it waited since the last failure
@@ -183,8 +178,7 @@ class AdManagerRetryTest : public ::testing::Test {
   static constexpr const char* kUnit = "rewarded-unit";
   static constexpr double kFrame = 1.0 / 60.0;
   engine::Engine engine_;
-  engine::RecordingServices fakes_ = engine::MakeRecordingServices();
-  std::optional<SDKSettings> saved_;
+  test_support::RecordingServices fakes_ = test_support::MakeRecordingServices();
   std::vector<double> failedAt_;
   engine::Subscription failures_;
 };

@@ -36,7 +36,7 @@ class AnalyticsTest : public ::testing::Test {
     harness_.Step(2);
   }
 
-  testing::GameHarness harness_;
+  test_support::GameHarness harness_;
 };
 
 TEST_F(AnalyticsTest, TheThirdFifthAndFifteenthEarnedRewardsAreReported) {

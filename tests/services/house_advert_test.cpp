@@ -22,7 +22,7 @@ using ::testing::IsEmpty;
 
 constexpr double kCountdownSeconds = 3.0;
 
-engine::Button* CloseButton(testing::GameHarness& harness) {
+engine::Button* CloseButton(test_support::GameHarness& harness) {
   for (engine::Button* button :
        harness.engine().persistentScene().FindObjectsOfType<engine::Button>()) {
     if (button->gameObject().name() == "AdvertCloseButton") return button;
@@ -31,7 +31,7 @@ engine::Button* CloseButton(testing::GameHarness& harness) {
 }
 
 // Presses the advert's close button as a player would; false when no advert is showing.
-bool PressClose(testing::GameHarness& harness) {
+bool PressClose(test_support::GameHarness& harness) {
   engine::Button* button = CloseButton(harness);
   if (!button) return false;
   const engine::UiRect bounds =
@@ -51,7 +51,7 @@ class HouseAdvertTest : public ::testing::Test {
     harness_.Step();
   }
 
-  testing::GameHarness harness_;
+  test_support::GameHarness harness_;
   engine::HouseAdvertPresenter presenter_;
   std::vector<AdvertEnding> endings_;
 };
@@ -89,12 +89,12 @@ TEST_F(HouseAdvertTest, ASceneLoadBehindTheAdvertLeavesItShowing) {
 }
 
 // Pictures of the advert for looking at: set RIPOSTE_GAME_SHOTS to a folder.
-class HouseAdvertScreenshots : public testing::PictureTest {};
+class HouseAdvertScreenshots : public test_support::PictureTest {};
 
 TEST_F(HouseAdvertScreenshots, CountdownAndReady) {
   OpenRenderer("RIPOSTE_GAME_SHOTS");
   if (IsSkipped() || HasFatalFailure()) return;
-  testing::GameHarness harness(renderer_.get());
+  test_support::GameHarness harness(renderer_.get());
   harness.Boot();
   harness.StepSeconds(1);
   engine::HouseAdvertPresenter presenter;

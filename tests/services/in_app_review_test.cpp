@@ -25,7 +25,7 @@ class InAppReviewTest : public ::testing::TestWithParam<ReviewCase> {
     harness_.Step(5);
   }
 
-  testing::GameHarness harness_;
+  test_support::GameHarness harness_;
 };
 
 TEST_P(InAppReviewTest, TheReviewIsAskedForOnlyAtTheThirdClearedSectionOfTheFirstChapter) {

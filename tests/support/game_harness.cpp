@@ -1,61 +1,38 @@
 #include "support/game_harness.h"
 
-#include <fstream>
-#include <random>
-#include <sstream>
-
-#include "data/sdk_settings.h"
-#include "platform/engine/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "save/save_mgr.h"
+#include "support/process_state.h"
 
-namespace game::testing {
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-  std::random_device entropy;
-  const auto base = std::filesystem::temp_directory_path();
-  for (;;) {
-    auto folder = base / ("riposte-test-" + std::to_string(entropy()));
-    if (std::filesystem::create_directory(folder)) return folder;
-  }
-}
-
-}  // namespace
+namespace test_support {
 
 GameHarness::GameHarness(engine::Renderer* renderer)
-    : dataFolder_(MakeTemporaryFolder()),
-      clock_(std::make_shared<engine::SettableClock>(
+    : clock_(std::make_shared<engine::SettableClock>(
           *engine::DateTime::FromCalendar({2026, 12, 23, 10, 0, 0}, engine::DateTimeKind::Local))),
       input_(std::make_shared<engine::ScriptedInput>()),
       renderer_(renderer ? *renderer : nullRenderer_),
-      services_(engine::MakeRecordingServices()) {
+      services_(MakeRecordingServices()) {
+  ResetProcessState();
   engine::Clock::SetCurrent(clock_);
-  engine::Random::Shared().Seed(1);
-  SaveMgr::SaveData.reset();
-  session_ = std::make_unique<GameSession>(SessionDevices{renderer_, audio_, haptics_});
+  session_ = std::make_unique<game::GameSession>(game::SessionDevices{renderer_, audio_, haptics_});
 }
 
 GameHarness::~GameHarness() {
   session_.reset();
-  SaveMgr::SaveData.reset();
-  SDKSettings::Settings.reset();
-  engine::Clock::SetCurrent(nullptr);
-  std::error_code ignored;
-  std::filesystem::remove_all(dataFolder_, ignored);
+  ResetProcessState();
 }
 
 void GameHarness::WriteSaveFile(const std::string& json) {
-  std::ofstream(dataFolder_ / std::string(SaveMgr::kFileName)) << json;
+  WriteRawFile(dataFolder() / game::SaveMgr::kFileName, json);
 }
 
 void GameHarness::Boot(const std::string& scene) {
   const engine::Result<> loaded =
-      session_->Load({dataFolder_, RIPOSTE_CONTENT_DIR}, true, services_.services);
+      session_->Load({dataFolder(), RIPOSTE_CONTENT_DIR}, true, services_.services);
   if (!loaded.ok()) throw std::runtime_error(loaded.error());
   engine().input().SetSource(input_);
-  SaveMgr::Load();
+  game::SaveMgr::Load();
   engine().scenes().Load(scene);
 }
 
@@ -103,15 +80,12 @@ bool GameHarness::ClickButton(const std::string& name) {
   return false;
 }
 
-SaveData& GameHarness::save() {
-  return *SaveMgr::SaveData;
+game::SaveData& GameHarness::save() {
+  return *game::SaveMgr::SaveData;
 }
 
 std::string GameHarness::SavedFileText() const {
-  std::ifstream file(dataFolder_ / std::string(SaveMgr::kFileName));
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ReadRawFile(dataFolder_.path() / game::SaveMgr::kFileName);
 }
 
-}  // namespace game::testing
+}  // namespace test_support

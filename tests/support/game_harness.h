@@ -7,15 +7,16 @@
 #include <glm/vec2.hpp>
 
 #include "flow/game_session.h"
-#include "platform/audio/audio_device.h"
 #include "platform/engine/clock.h"
-#include "platform/haptics/haptics.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/null_renderer.h"
-#include "platform/sdk/fakes/recording_services.h"
 #include "save/save_data.h"
+#include "support/fakes/recording_audio_device.h"
+#include "support/fakes/recording_haptics.h"
+#include "support/fakes/recording_services.h"
+#include "support/temp_folder.h"
 
-namespace game::testing {
+namespace test_support {
 
 // The whole game, headless, as a test drives it: a fresh temporary data folder, the shipped
 // content, a seeded random source, a settable clock, scripted input and recording fakes for
@@ -59,26 +60,26 @@ class GameHarness {
   bool ClickButton(const std::string& name);
 
   [[nodiscard]] engine::Engine& engine() { return session_->engine(); }
-  [[nodiscard]] GameSession& session() { return *session_; }
-  [[nodiscard]] SaveData& save();
+  [[nodiscard]] game::GameSession& session() { return *session_; }
+  [[nodiscard]] game::SaveData& save();
   [[nodiscard]] std::string SavedFileText() const;
-  [[nodiscard]] const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  [[nodiscard]] const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }
   [[nodiscard]] engine::SettableClock& clock() { return *clock_; }
-  [[nodiscard]] engine::RecordingServices& services() { return services_; }
-  [[nodiscard]] engine::RecordingHaptics& haptics() { return haptics_; }
+  [[nodiscard]] RecordingServices& services() { return services_; }
+  [[nodiscard]] RecordingHaptics& haptics() { return haptics_; }
 
  private:
   std::int64_t NextFrame();
 
-  std::filesystem::path dataFolder_;
+  TempFolder dataFolder_;
   std::shared_ptr<engine::SettableClock> clock_;
   std::shared_ptr<engine::ScriptedInput> input_;
   engine::NullRenderer nullRenderer_;
   engine::Renderer& renderer_;
-  engine::RecordingAudioDevice audio_;
-  engine::RecordingHaptics haptics_;
-  engine::RecordingServices services_;
-  std::unique_ptr<GameSession> session_;
+  RecordingAudioDevice audio_;
+  RecordingHaptics haptics_;
+  RecordingServices services_;
+  std::unique_ptr<game::GameSession> session_;
 };
 
-}  // namespace game::testing
+}  // namespace test_support

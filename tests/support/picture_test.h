@@ -10,7 +10,7 @@
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
 
-namespace game::testing {
+namespace test_support {
 
 // A test that takes pictures for a person to look at: skipped unless the environment variable
 // `folderVariable` names a folder to write them to, and unless an offscreen GL context can be
@@ -39,4 +39,4 @@ class PictureTest : public ::testing::Test {
   std::unique_ptr<engine::GlRenderer> renderer_;
 };
 
-}  // namespace game::testing
+}  // namespace test_support

@@ -15,22 +15,16 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "save/save_mgr.h"
+#include "support/fakes/test_input.h"
 #include "ui/interface_builder.h"
 
-namespace game {
-
-// A pointer that a test places by hand.
-class PlacedPointer : public engine::InputSource {
- public:
-  void Sample(std::int64_t, engine::InputFrame& frame) override { frame = next; }
-  engine::InputFrame next;
-};
+namespace test_support {
 
 // A chapter of `sections` fights, with power-up rooms at the given indices.
-inline LevelData Chapter(int sections, std::initializer_list<int> powerUpRooms = {}) {
-  LevelData chapter;
-  chapter.Sections.resize(sections, Section{StageType::Dungeon_Cell, {}});
-  for (int room : powerUpRooms) chapter.Sections[room].Stage = StageType::PowerUp;
+inline game::LevelData Chapter(int sections, std::initializer_list<int> powerUpRooms = {}) {
+  game::LevelData chapter;
+  chapter.Sections.resize(sections, game::Section{game::StageType::Dungeon_Cell, {}});
+  for (int room : powerUpRooms) chapter.Sections[room].Stage = game::StageType::PowerUp;
   return chapter;
 }
 
@@ -42,28 +36,23 @@ class InterfaceFixture : public ::testing::Test {
   static constexpr glm::vec2 kScreen{540, 960};
 
   InterfaceFixture()
-      : ui(engine.AddSystem<engine::UiSystem>()), pointer(std::make_shared<PlacedPointer>()) {
+      : ui(engine.AddSystem<engine::UiSystem>()), pointer(std::make_shared<TestInput>()) {
     engine.AddSystem<engine::TweenSystem>();
     ui.SetScreenSize(kScreen);
     engine.input().SetSource(pointer);
     content.Tables.LevelDb.Data = {Chapter(6, {2}), Chapter(9)};
-    SaveMgr::SaveData = SaveData{};
-    GameManager::PvpMode = false;
+    game::SaveMgr::SaveData = game::SaveData{};
     Build();
-  }
-  ~InterfaceFixture() override {
-    SaveMgr::SaveData.reset();
-    GameManager::PvpMode = false;
   }
 
   // Builds the scene as a scene load would: one batch, so that every create hook runs after
   // the whole scene exists.
   void Build() {
     engine.scenes().Register("GameScene", [this](engine::Scene& scene) {
-      manager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
+      manager = &scene.CreateObject("GameManager").AddComponent<game::GameManager>();
       manager->SetEnabled(false);  // the tests set the flow's fields by hand
-      scene.CreateObject("DbMgr").AddComponent<DbMgr>().Content = &content;
-      root = &BuildInterface(scene).root;
+      scene.CreateObject("DbMgr").AddComponent<game::DbMgr>().Content = &content;
+      root = &game::BuildInterface(scene).root;
     });
     engine.scenes().Load("GameScene");
   }
@@ -84,16 +73,16 @@ class InterfaceFixture : public ::testing::Test {
     return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
   }
   void PointAt(glm::vec2 pixel) {
-    pointer->next.pointerPosition = pixel;
+    pointer->MoveTo(pixel);
     Frame();
   }
 
   engine::Engine engine;
   engine::UiSystem& ui;
-  std::shared_ptr<PlacedPointer> pointer;
-  GameContent content;
-  GameManager* manager = nullptr;
+  std::shared_ptr<TestInput> pointer;
+  game::GameContent content;
+  game::GameManager* manager = nullptr;
   engine::GameObject* root = nullptr;
 };
 
-}  // namespace game
+}  // namespace test_support

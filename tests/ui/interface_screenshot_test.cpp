@@ -35,6 +35,9 @@
 namespace game {
 namespace {
 
+using test_support::Chapter;
+using test_support::PictureTest;
+
 void AddStage(engine::Scene& scene) {
   engine::GameObject& camera = scene.CreateObject("Camera");
   camera.AddComponent<engine::Camera>().fieldOfView = 40;
@@ -55,7 +58,7 @@ void AddStage(engine::Scene& scene) {
       {0.95f, 0.3f, 0.25f, 1});
 }
 
-class InterfaceScreenshots : public game::testing::PictureTest {
+class InterfaceScreenshots : public test_support::PictureTest {
  protected:
   void SetUp() override {
     OpenRenderer("RIPOSTE_UI_SHOTS");
@@ -71,7 +74,6 @@ class InterfaceScreenshots : public game::testing::PictureTest {
     content_.Tables.LevelDb.Data = {Chapter(9, {3, 6})};
     SaveMgr::SaveData = SaveData{};
   }
-  void TearDown() override { SaveMgr::SaveData.reset(); }
 
   void BuildGameScene() {
     engine_->scenes().Register("GameScene", [this](engine::Scene& scene) {

@@ -18,6 +18,8 @@
 namespace game {
 namespace {
 
+using test_support::InterfaceFixture;
+
 template <class... Panels>
 struct PanelList {
   template <class Visit>

@@ -8,6 +8,8 @@
 namespace game {
 namespace {
 
+using test_support::InterfaceFixture;
+
 class UIPanelMenuTest : public InterfaceFixture {
  protected:
   float PromptScale() const { return menu.StartText->transform().localScale().x; }

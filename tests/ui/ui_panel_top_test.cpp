@@ -5,6 +5,8 @@
 namespace game {
 namespace {
 
+using test_support::InterfaceFixture;
+
 class UIPanelTopTest : public InterfaceFixture {
  protected:
   UIPanelTop& top = *UIPanelTop::Instance();

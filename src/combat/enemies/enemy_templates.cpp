@@ -75,18 +75,17 @@ void BuildLookProps(const EnemyParams& params, const EnemyLook& look, engine::Tr
           Part(PrimitiveShape::Capsule, {0.03f, 0.5f, 0.03f}, hand, archer.BowColor, {0, 0, 12}),
           mesh, "Bow");
       BuildShape(Part(PrimitiveShape::Cylinder, {0.005f, 0.46f, 0.005f},
-                          hand + glm::vec3(-0.05f, 0, 0), Color(0.9f, 0.9f, 0.85f, 1)),
-                     mesh, "BowString");
+                      hand + glm::vec3(-0.05f, 0, 0), Color(0.9f, 0.9f, 0.85f, 1)),
+                 mesh, "BowString");
       break;
     }
     case EnemyKind::Bomber: {
       const glm::vec3 hand =
           look.skinParams ? RestingHand(*look.skinParams) : glm::vec3(0.2f, 0.3f, 0);
-      BuildShape(Part(PrimitiveShape::Sphere, glm::vec3(0.14f), hand, kBombColor), mesh,
-                     "Bomb");
+      BuildShape(Part(PrimitiveShape::Sphere, glm::vec3(0.14f), hand, kBombColor), mesh, "Bomb");
       BuildShape(Part(PrimitiveShape::Cylinder, {0.02f, 0.06f, 0.02f},
-                          hand + glm::vec3(0, 0.09f, 0), kFuseColor),
-                     mesh, "Fuse");
+                      hand + glm::vec3(0, 0.09f, 0), kFuseColor),
+                 mesh, "Fuse");
       break;
     }
     case EnemyKind::Flyer: {
@@ -97,9 +96,9 @@ void BuildLookProps(const EnemyParams& params, const EnemyLook& look, engine::Tr
       const glm::vec3 wing(body.Size.x * 0.9f, 0.04f, body.Size.z * 0.6f);
       for (const float side : {-1.0f, 1.0f}) {
         BuildShape(Part(PrimitiveShape::Box, wing,
-                            {side * body.Size.x * 0.75f, kFlyerHover + body.Size.y * 0.2f, 0},
-                            params.Color * 0.7f + Color(0, 0, 0, 0.3f), {0, 0, side * 20}),
-                       mesh, side < 0 ? "LeftWing" : "RightWing");
+                        {side * body.Size.x * 0.75f, kFlyerHover + body.Size.y * 0.2f, 0},
+                        params.Color * 0.7f + Color(0, 0, 0, 0.3f), {0, 0, side * 20}),
+                   mesh, side < 0 ? "LeftWing" : "RightWing");
       }
       break;
     }

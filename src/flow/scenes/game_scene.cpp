@@ -2,11 +2,11 @@
 // fresh build of it.
 #include "combat/line_draw.h"
 #include "combat/player_controller.h"
-#include "core/game_state_mgr.h"
 #include "core/object_pooler.h"
 #include "data/db_mgr.h"
 #include "flow/game_manager.h"
 #include "flow/game_session.h"
+#include "flow/game_state_mgr.h"
 #include "flow/level_mgr.h"
 #include "flow/scene_loader.h"
 #include "flow/scenes/camera_rig.h"

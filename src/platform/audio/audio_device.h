@@ -8,7 +8,7 @@
 namespace engine {
 
 // Where one-shots are played: the speakers (SdlAudioDevice), nowhere (NullAudioDevice, headless
-// runs) or a list (RecordingAudioDevice, tests). Calls never block on the sound itself.
+// runs) or a recording in tests. Calls never block on the sound itself.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
@@ -25,26 +25,6 @@ class NullAudioDevice final : public AudioDevice {
   void Play(AudioClipPtr, float) override {}
   void SetPaused(bool paused) override { paused_ = paused; }
   bool paused() const override { return paused_; }
-
- private:
-  bool paused_ = false;
-};
-
-// Remembers every request, for tests.
-class RecordingAudioDevice final : public AudioDevice {
- public:
-  struct PlayedClip {
-    std::string clip;
-    float volume;
-  };
-
-  void Play(AudioClipPtr clip, float volume) override {
-    played.push_back({clip ? clip->name : std::string(), volume});
-  }
-  void SetPaused(bool paused) override { paused_ = paused; }
-  bool paused() const override { return paused_; }
-
-  std::vector<PlayedClip> played;
 
  private:
   bool paused_ = false;

@@ -25,18 +25,4 @@ class NullHaptics final : public Haptics {
   void Vibrate() override {}
 };
 
-// Remembers every request, for tests.
-class RecordingHaptics final : public Haptics {
- public:
-  struct Request {
-    bool vibration;  // the plain vibration; otherwise `preset` was played
-    HapticPreset preset;
-  };
-
-  void Play(HapticPreset preset) override { requests.push_back({false, preset}); }
-  void Vibrate() override { requests.push_back({true, HapticPreset::kHeavyImpact}); }
-
-  std::vector<Request> requests;
-};
-
 }  // namespace engine

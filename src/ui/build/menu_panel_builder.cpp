@@ -54,12 +54,24 @@ void AddUpgradeShell(engine::Transform& row, const UpgradeLook& look, float x) {
 engine::GameObject& AddUpgradePanel(engine::Transform& screen) {
   engine::RectTransform& row =
       ui::Element("UpgradePanel", screen, {1000, 300}, {{0.5f, 0}, {0, 150}});
-  AddUpgradeShell(row.transform(), {"DamageUpgrade", "DAMAGE", SpriteShape::kStar, palette::kRed},
+  AddUpgradeShell(row.transform(),
+                  {.name = "DamageUpgrade",
+                   .label = "DAMAGE",
+                   .icon = SpriteShape::kStar,
+                   .color = palette::kRed},
                   -330);
   AddUpgradeShell(row.transform(),
-                  {"HealthUpgrade", "HEALTH", SpriteShape::kHeart, palette::kGreen}, 0);
+                  {.name = "HealthUpgrade",
+                   .label = "HEALTH",
+                   .icon = SpriteShape::kHeart,
+                   .color = palette::kGreen},
+                  0);
   AddUpgradeShell(row.transform(),
-                  {"MoneyUpgrade", "MONEY", SpriteShape::kCoin, palette::kBlue, palette::kYellow},
+                  {.name = "MoneyUpgrade",
+                   .label = "MONEY",
+                   .icon = SpriteShape::kCoin,
+                   .color = palette::kBlue,
+                   .iconColor = palette::kYellow},
                   330);
   return row.gameObject();
 }

@@ -8,10 +8,10 @@
 namespace game {
 namespace {
 
-class EnemyTest : public testing::CombatScene {
+class EnemyTest : public test_support::CombatScene {
  protected:
   void SetUp() override {
-    BuildEnemyTemplates(testing::ShippedContent(), templates_, engine_.templates());
+    BuildEnemyTemplates(test_support::ShippedContent(), templates_, engine_.templates());
     Load([this](engine::Scene& scene) { fighter_ = &AddFighter(scene, {0, 0.9f, -2.942f}); });
     fighter_->SetupPlayer();
     fighter_->Rb->SetKinematic(true);
@@ -30,7 +30,7 @@ class EnemyTest : public testing::CombatScene {
 };
 
 TEST_F(EnemyTest, EveryAuthoredEnemyHasATaggedTemplateWithItsParts) {
-  for (const EnemyParams& params : testing::ShippedContent().Enemies) {
+  for (const EnemyParams& params : test_support::ShippedContent().Enemies) {
     engine::GameObject* templ = templates_.FindEnemy(params.Name);
     ASSERT_NE(templ, nullptr) << params.Name;
     EXPECT_EQ(templ->tag(), "Enemy");

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-const GameContent& Shipped() {
+const GameContent& ShippedContent() {
   static const engine::Result<GameContent> content =
       LoadContent(FolderSource(engine::ContentFolder(RIPOSTE_CONTENT_DIR)));
   if (!content) ADD_FAILURE() << content.error();
@@ -31,22 +31,22 @@ TEST(ShippedContent, LoadsAndValidates) {
 }
 
 TEST(ShippedContent, EveryTableIsComplete) {
-  const DataTables& db = Shipped().Tables;
+  const DataTables& db = ShippedContent().Tables;
   ExpectEveryType<StageType>(db.StageDb.Data);
   ExpectEveryType<SkinType>(db.SkinDb.Data);
   ExpectEveryType<HatTypes>(db.CosmeticDb.Data);
   ExpectEveryType<PowerUpTypes>(db.PowerUpDb.Data);
   EXPECT_EQ(db.WeaponDb.Data.size(), 15u);  // every weapon but None
-  EXPECT_EQ(Shipped().Themes.size(), static_cast<std::size_t>(EnumCount<StageTheme>()));
+  EXPECT_EQ(ShippedContent().Themes.size(), static_cast<std::size_t>(EnumCount<StageTheme>()));
   EXPECT_GE(db.AttackDb.Data.size(), 8u);
-  EXPECT_GE(Shipped().Missions.size(), 18u);
+  EXPECT_GE(ShippedContent().Missions.size(), 18u);
   EXPECT_GE(db.PlayerColorDb.Data.size(), 8u);
   ASSERT_NE(db.StageDb.Find(StageType::PowerUp), nullptr);
   EXPECT_TRUE(db.StageDb.Find(StageType::PowerUp)->Chest.has_value());
 }
 
 TEST(ShippedContent, ChaptersGrowAndStartWithTheTutorial) {
-  const auto& chapters = Shipped().Tables.LevelDb.Data;
+  const auto& chapters = ShippedContent().Tables.LevelDb.Data;
   ASSERT_GE(chapters.size(), 6u);
   EXPECT_EQ(chapters[0].Sections.front().Stage, StageType::Tutorial);
   int previousHealth = 0;
@@ -61,7 +61,8 @@ TEST(ShippedContent, ChaptersGrowAndStartWithTheTutorial) {
     // Authored health to get through, before the game's own per-chapter scaling.
     int health = 0;
     for (const Section& s : sections) {
-      for (const EnemyData& e : s.Enemies) health += Shipped().FindEnemy(e.Template)->MaxHealth;
+      for (const EnemyData& e : s.Enemies)
+        health += ShippedContent().FindEnemy(e.Template)->MaxHealth;
     }
     EXPECT_GT(health, previousHealth) << "each chapter is harder than the last";
     previousHealth = health;
@@ -70,10 +71,10 @@ TEST(ShippedContent, ChaptersGrowAndStartWithTheTutorial) {
 
 TEST(ShippedContent, EveryEnemyKindAppears) {
   std::set<EnemyKind> kinds;
-  for (const auto& chapter : Shipped().Tables.LevelDb.Data) {
+  for (const auto& chapter : ShippedContent().Tables.LevelDb.Data) {
     for (const auto& section : chapter.Sections) {
       for (const auto& enemy : section.Enemies) {
-        kinds.insert(Shipped().FindEnemy(enemy.Template)->kind());
+        kinds.insert(ShippedContent().FindEnemy(enemy.Template)->kind());
       }
     }
   }
@@ -81,15 +82,16 @@ TEST(ShippedContent, EveryEnemyKindAppears) {
 }
 
 TEST(ShippedContent, TheDuelArenaHasOneMeleeOpponent) {
-  const LevelData& arena = Shipped().PvpArena;
+  const LevelData& arena = ShippedContent().PvpArena;
   ASSERT_EQ(arena.Sections.size(), 1u);
   EXPECT_EQ(arena.Sections[0].Stage, StageType::PVP);
   ASSERT_EQ(arena.Sections[0].Enemies.size(), 1u);
-  EXPECT_EQ(Shipped().FindEnemy(arena.Sections[0].Enemies[0].Template)->kind(), EnemyKind::Melee);
+  EXPECT_EQ(ShippedContent().FindEnemy(arena.Sections[0].Enemies[0].Template)->kind(),
+            EnemyKind::Melee);
 }
 
 TEST(ShippedContent, OpponentNamesAreManyAndClean) {
-  NameDb names = Shipped().Tables.NameDb;
+  NameDb names = ShippedContent().Tables.NameDb;
   names.ParseData();
   EXPECT_GE(names.Data.size(), 200u);
   const std::set<std::string> distinct(names.Data.begin(), names.Data.end());

@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "data/templates/shipped_content.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/ragdoll_controller.h"
 #include "platform/render/blob_shadow.h"
+#include "support/shipped_content.h"
 
 namespace game {
 namespace {
 
-using test::Shipped;
+using test_support::ShippedContent;
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -23,35 +23,35 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
 class TemplateBuildersTest : public ::testing::Test {
  protected:
   StageData& Stage(StageType type) {
-    const StageParams& params = *Shipped().Tables.StageDb.Find(type);
-    return BuildStage(params, *Shipped().FindTheme(params.Theme), templates_);
+    const StageParams& params = *ShippedContent().Tables.StageDb.Find(type);
+    return BuildStage(params, *ShippedContent().FindTheme(params.Theme), templates_);
   }
 
   engine::Scene templates_{"Templates", engine::Scene::Kind::Templates};
 };
 
 TEST_F(TemplateBuildersTest, EveryShippedTemplateBuildsDrawnAndCheap) {
-  for (const auto& stage : Shipped().Tables.StageDb.Data) {
+  for (const auto& stage : ShippedContent().Tables.StageDb.Data) {
     const StageData& built = Stage(stage.Type);
     const auto parts = built.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
     EXPECT_GE(parts.size(), 10u) << EnumName(stage.Type);
     EXPECT_LE(parts.size(), 60u) << EnumName(stage.Type) << " is too costly to draw";
   }
-  for (const auto& weapon : Shipped().Tables.WeaponDb.Data) {
+  for (const auto& weapon : ShippedContent().Tables.WeaponDb.Data) {
     const WeaponData& built = BuildWeapon(weapon, templates_);
     EXPECT_EQ(built.gameObject().GetComponentsInChildren<engine::MeshRenderer>().size(),
               weapon.Parts.size());
   }
-  for (const auto& skin : Shipped().Tables.SkinDb.Data) BuildSkin(skin, templates_);
-  for (const auto& hat : Shipped().Tables.CosmeticDb.Data) BuildHat(hat, templates_);
-  BuildWeapon(Shipped().SuperWeapon, templates_);
+  for (const auto& skin : ShippedContent().Tables.SkinDb.Data) BuildSkin(skin, templates_);
+  for (const auto& hat : ShippedContent().Tables.CosmeticDb.Data) BuildHat(hat, templates_);
+  BuildWeapon(ShippedContent().SuperWeapon, templates_);
   EXPECT_EQ(templates_.Roots().size(), 23u + 15u + 7u + 8u + 1u);
 }
 
 // The level flow instantiates a stage with no rotation, turns it by -90 about the vertical
 // axis, and places it by the floor's bounds.
 TEST_F(TemplateBuildersTest, AStageTurnedAsTheLevelFlowTurnsItHasItsPlayLayout) {
-  for (const StageParams& params : Shipped().Tables.StageDb.Data) {
+  for (const StageParams& params : ShippedContent().Tables.StageDb.Data) {
     SCOPED_TRACE(EnumName(params.Type));
     StageData& stage = Stage(params.Type);
     ASSERT_TRUE(stage.PlayerSpot && stage.EnemySpot && stage.EnemySpawnLeft &&
@@ -89,7 +89,7 @@ TEST_F(TemplateBuildersTest, AStageTurnedAsTheLevelFlowTurnsItHasItsPlayLayout) 
 }
 
 TEST_F(TemplateBuildersTest, ThePowerUpStagesChestIsItsFirstChildAndOpens) {
-  const StageParams& params = *Shipped().Tables.StageDb.Find(StageType::PowerUp);
+  const StageParams& params = *ShippedContent().Tables.StageDb.Find(StageType::PowerUp);
   StageData& stage = Stage(StageType::PowerUp);
   engine::Transform& chest = stage.transform().child(0);
   EXPECT_EQ(chest.gameObject().name(), "Chest");
@@ -108,15 +108,15 @@ TEST_F(TemplateBuildersTest, ThePowerUpStagesChestIsItsFirstChildAndOpens) {
 }
 
 TEST_F(TemplateBuildersTest, MissingWallsStayEmpty) {
-  StageParams params = *Shipped().Tables.StageDb.Find(StageType::Col_1);
+  StageParams params = *ShippedContent().Tables.StageDb.Find(StageType::Col_1);
   params.LeftWall = false;
-  const StageData& stage = BuildStage(params, Shipped().Themes[4], templates_);
+  const StageData& stage = BuildStage(params, ShippedContent().Themes[4], templates_);
   EXPECT_FALSE(stage.LeftWall);
   EXPECT_TRUE(stage.RightWall);
 }
 
 TEST_F(TemplateBuildersTest, AWeaponIsHeldKinematicWithItsTipAtItsReach) {
-  const WeaponParams& params = *Shipped().Tables.WeaponDb.Find(WeaponType::Katana);
+  const WeaponParams& params = *ShippedContent().Tables.WeaponDb.Find(WeaponType::Katana);
   const WeaponData& weapon = BuildWeapon(params, templates_);
   ASSERT_TRUE(weapon.Tip && weapon.Rb && weapon.Collider);
   EXPECT_EQ(weapon.Tip->gameObject().name(), "Tip");
@@ -133,7 +133,8 @@ TEST_F(TemplateBuildersTest, AWeaponIsHeldKinematicWithItsTipAtItsReach) {
 }
 
 TEST_F(TemplateBuildersTest, ABodyIsARagdollWithTheBonesTheGameUses) {
-  const SkinData& skin = BuildSkin(*Shipped().Tables.SkinDb.Find(SkinType::Brute), templates_);
+  const SkinData& skin =
+      BuildSkin(*ShippedContent().Tables.SkinDb.Find(SkinType::Brute), templates_);
   const auto names = [](const auto& refs) {
     std::vector<std::string> out;
     for (const auto& ref : refs) out.push_back(ref->gameObject().name());
@@ -170,7 +171,7 @@ TEST_F(TemplateBuildersTest, ABodyIsARagdollWithTheBonesTheGameUses) {
 }
 
 TEST_F(TemplateBuildersTest, TheBodysColourAndFlashReachEverySkinPartButNotTheEyesOrArmour) {
-  SkinData& skin = BuildSkin(*Shipped().Tables.SkinDb.Find(SkinType::Blob), templates_);
+  SkinData& skin = BuildSkin(*ShippedContent().Tables.SkinDb.Find(SkinType::Blob), templates_);
   ASSERT_TRUE(skin.MeshRenderer);
   ASSERT_GE(skin.BodyRenderers.size(), 12u);  // torso, head, eight limb bones, two fists
   const glm::vec4 red(1, 0, 0, 1);
@@ -191,10 +192,12 @@ TEST_F(TemplateBuildersTest, TheBodysColourAndFlashReachEverySkinPartButNotTheEy
 }
 
 TEST_F(TemplateBuildersTest, HatsSitAboveTheNeckAndNoneIsEmpty) {
-  const HatData& none = BuildHat(*Shipped().Tables.CosmeticDb.Find(HatTypes::None), templates_);
+  const HatData& none =
+      BuildHat(*ShippedContent().Tables.CosmeticDb.Find(HatTypes::None), templates_);
   EXPECT_EQ(none.transform().childCount(), 0);
   EXPECT_EQ(none.Type, HatTypes::None);
-  const HatData& crown = BuildHat(*Shipped().Tables.CosmeticDb.Find(HatTypes::Crown), templates_);
+  const HatData& crown =
+      BuildHat(*ShippedContent().Tables.CosmeticDb.Find(HatTypes::Crown), templates_);
   EXPECT_GT(crown.transform().localPosition().y, 0);
   EXPECT_GT(crown.transform().childCount(), 0);
 }

@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "data/templates/shipped_content.h"
 #include "data/templates/template_builders.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/ragdoll_controller.h"
+#include "support/shipped_content.h"
 
 namespace game {
 namespace {
 
-using test::Shipped;
+using test_support::ShippedContent;
 
 constexpr float kCharacterScale = 2.6728f;
 const glm::vec3 kFirstStage(1.47f, 0.9108599f, -0.8799999f);
@@ -48,9 +48,9 @@ class TemplateInstancesTest : public ::testing::Test {
 
   // The first stage as the level flow places it.
   StageData& PlaceStage(StageType type) {
-    const StageParams& params = *Shipped().Tables.StageDb.Find(type);
+    const StageParams& params = *ShippedContent().Tables.StageDb.Find(type);
     const StageData& templ =
-        BuildStage(params, *Shipped().FindTheme(params.Theme), engine_.templates());
+        BuildStage(params, *ShippedContent().FindTheme(params.Theme), engine_.templates());
     StageData& stage = engine::Instantiate(templ.gameObject(), kFirstStage, glm::quat(1, 0, 0, 0))
                            .GetComponent<StageData>()[0];
     stage.transform().Rotate({0, -90, 0});
@@ -59,7 +59,8 @@ class TemplateInstancesTest : public ::testing::Test {
 
   // A body at the characters' scale under a carrier, as fighters and enemies hold theirs.
   SkinData& PlaceSkin(SkinType type, glm::vec3 feet) {
-    const SkinData& templ = BuildSkin(*Shipped().Tables.SkinDb.Find(type), engine_.templates());
+    const SkinData& templ =
+        BuildSkin(*ShippedContent().Tables.SkinDb.Find(type), engine_.templates());
     engine::GameObject& carrier = engine::CreateGameObject("Carrier");
     carrier.transform().SetPosition(feet);
     carrier.transform().SetLocalScale(glm::vec3(kCharacterScale));
@@ -87,7 +88,7 @@ TEST_F(TemplateInstancesTest, AClonedStagesReferencesPointIntoTheClone) {
 
 TEST_F(TemplateInstancesTest, AClonedWeaponsReferencesPointIntoTheClone) {
   const WeaponData& templ =
-      BuildWeapon(*Shipped().Tables.WeaponDb.Find(WeaponType::Gladius), engine_.templates());
+      BuildWeapon(*ShippedContent().Tables.WeaponDb.Find(WeaponType::Gladius), engine_.templates());
   const WeaponData& weapon = engine::Instantiate(templ);
   ExpectInside(weapon.Tip, weapon.gameObject());
   ExpectInside(weapon.Rb, weapon.gameObject());

@@ -5,9 +5,12 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/engine/engine.h"
+#include "support/fakes/recording_audio_device.h"
 
 namespace engine {
 namespace {
+
+using test_support::RecordingAudioDevice;
 
 AudioClipPtr Clip(std::string name) {
   return std::make_shared<const AudioClip>(AudioClip{std::move(name), 48000, {0.5f, 0.5f}});

@@ -3,9 +3,12 @@
 #include "platform/engine/log.h"
 #include "platform/haptics/desktop_haptics.h"
 #include "platform/haptics/haptics.h"
+#include "support/fakes/recording_haptics.h"
 
 namespace engine {
 namespace {
+
+using test_support::RecordingHaptics;
 
 TEST(HapticsTest, RecordingFakeKeepsPresetsAndVibrationsInOrder) {
   RecordingHaptics haptics;

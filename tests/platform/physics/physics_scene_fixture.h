@@ -12,22 +12,22 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 
-namespace engine::test {
+namespace test_support {
 
 // Writes down every contact its object receives, as "Collision:<other>" or "Trigger:<other>",
 // where <other> is the name of the object the contact reports as hit.
-class ContactRecorder : public Component {
+class ContactRecorder : public engine::Component {
  public:
   ContactRecorder() = default;
   explicit ContactRecorder(std::vector<std::string>* journal) : journal_(journal) {}
-  void OnCollisionEnter(const Collision& collision) override {
+  void OnCollisionEnter(const engine::Collision& collision) override {
     journal_->push_back(gameObject().name() + " Collision:" + collision.gameObject->name());
     last = collision;
   }
-  void OnTriggerEnter(Collider& other) override {
+  void OnTriggerEnter(engine::Collider& other) override {
     journal_->push_back(gameObject().name() + " Trigger:" + other.gameObject().name());
   }
-  Collision last;
+  engine::Collision last;
 
  private:
   std::vector<std::string>* journal_ = nullptr;
@@ -46,34 +46,35 @@ class PhysicsSceneTest : public ::testing::Test {
   }
   std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
-  GameObject& Object(std::string name, glm::vec3 position, Transform* parent = nullptr) {
-    GameObject& object = CreateGameObject(std::move(name), parent);
+  engine::GameObject& Object(std::string name, glm::vec3 position,
+                             engine::Transform* parent = nullptr) {
+    engine::GameObject& object = engine::CreateGameObject(std::move(name), parent);
     object.transform().SetPosition(position);
     return object;
   }
-  Rigidbody& Body(GameObject& object, bool kinematic, bool gravity = true) {
-    Rigidbody& body = object.AddComponent<Rigidbody>();
+  engine::Rigidbody& Body(engine::GameObject& object, bool kinematic, bool gravity = true) {
+    engine::Rigidbody& body = object.AddComponent<engine::Rigidbody>();
     body.isKinematic = kinematic;
     body.useGravity = gravity;
     return body;
   }
-  template <class C = BoxCollider>
-  C& Shape(GameObject& object, bool trigger = false) {
+  template <class C = engine::BoxCollider>
+  C& Shape(engine::GameObject& object, bool trigger = false) {
     C& collider = object.AddComponent<C>();
     collider.isTrigger = trigger;
     return collider;
   }
-  ContactRecorder& Record(GameObject& object) {
+  ContactRecorder& Record(engine::GameObject& object) {
     return object.AddComponent<ContactRecorder>(&journal);
   }
-  GameObject& Floor() {
-    GameObject& floor = Object("Floor", {0, -0.5f, 0});
+  engine::GameObject& Floor() {
+    engine::GameObject& floor = Object("Floor", {0, -0.5f, 0});
     Shape(floor).size = {20, 1, 20};
     return floor;
   }
 
   std::vector<std::string> journal;  // outlives the engine, whose shutdown still runs hooks
-  Engine engine;
+  engine::Engine engine;
 };
 
-}  // namespace engine::test
+}  // namespace test_support

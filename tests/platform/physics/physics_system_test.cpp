@@ -7,8 +7,11 @@
 #include "platform/physics/joint.h"
 #include "platform/physics/physics_scene_fixture.h"
 
-namespace engine::test {
+namespace engine {
 namespace {
+
+using test_support::ContactRecorder;
+using test_support::PhysicsSceneTest;
 
 using Strings = std::vector<std::string>;
 
@@ -225,4 +228,4 @@ TEST_F(PhysicsSceneTest, ColliderBelongsToTheNearestBodyAboveIt) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine

@@ -6,8 +6,12 @@
 
 #include "platform/physics/world_fixture.h"
 
-namespace engine::test {
+namespace engine {
 namespace {
+
+using test_support::Box;
+using test_support::Sphere;
+using test_support::WorldFixture;
 
 using BodiesTest = WorldFixture;
 
@@ -168,4 +172,4 @@ TEST_F(BodiesTest, AKinematicBodyPlacedFarAwayHandsItsJointNoVelocity) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine

@@ -7,8 +7,10 @@
 #include "platform/physics/ragdoll_builder.h"
 #include "platform/physics/ragdoll_controller.h"
 
-namespace engine::test {
+namespace engine {
 namespace {
+
+using test_support::PhysicsSceneTest;
 
 TEST(RagdollLayoutTest, JointsTieEveryPhysicalBoneToItsParent) {
   const RagdollLayout layout = BuildRagdollLayout({});
@@ -124,4 +126,4 @@ TEST(PhysicsDeterminismTest, SameSceneAndInputsGiveIdenticalPosesAfterTenSeconds
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine

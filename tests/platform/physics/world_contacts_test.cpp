@@ -4,8 +4,12 @@
 
 #include "platform/physics/world_fixture.h"
 
-namespace engine::test {
+namespace engine {
 namespace {
+
+using test_support::Box;
+using test_support::Sphere;
+using test_support::WorldFixture;
 
 using ContactsTest = WorldFixture;
 
@@ -217,4 +221,4 @@ TEST_F(ContactsTest, FastDynamicArrowDoesNotPassThroughAWall) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine

@@ -7,13 +7,13 @@
 
 #include "platform/physics/physics_world.h"
 
-namespace engine::test {
+namespace test_support {
 
-inline ShapeDesc Box(glm::vec3 halfExtents) {
-  return {ShapeKind::Box, halfExtents};
+inline engine::ShapeDesc Box(glm::vec3 halfExtents) {
+  return {engine::ShapeKind::Box, halfExtents};
 }
-inline ShapeDesc Sphere(float radius) {
-  ShapeDesc shape{ShapeKind::Sphere};
+inline engine::ShapeDesc Sphere(float radius) {
+  engine::ShapeDesc shape{engine::ShapeKind::Sphere};
   shape.radius = radius;
   return shape;
 }
@@ -23,31 +23,32 @@ class WorldFixture : public ::testing::Test {
   static constexpr float kStep = 0.02f;
 
   // A 20 x 1 x 20 floor whose top face is at y = 0.
-  ColliderId AddFloor() {
-    ColliderDesc floor;
+  engine::ColliderId AddFloor() {
+    engine::ColliderDesc floor;
     floor.pose.position = {0, -0.5f, 0};
     floor.shape = Box({10, 0.5f, 10});
     return world.CreateCollider(floor);
   }
 
   struct Thing {
-    BodyId body;
-    ColliderId collider;
+    engine::BodyId body;
+    engine::ColliderId collider;
   };
-  Thing AddBody(glm::vec3 position, ShapeDesc shape, bool kinematic = false, float mass = 1) {
-    BodyDesc desc;
+  Thing AddBody(glm::vec3 position, engine::ShapeDesc shape, bool kinematic = false,
+                float mass = 1) {
+    engine::BodyDesc desc;
     desc.pose.position = position;
     desc.kinematic = kinematic;
     desc.mass = mass;
-    const BodyId body = world.CreateBody(desc);
-    ColliderDesc collider;
+    const engine::BodyId body = world.CreateBody(desc);
+    engine::ColliderDesc collider;
     collider.body = body;
     collider.shape = shape;
     return {body, world.CreateCollider(collider)};
   }
 
-  ColliderId AddTrigger(BodyId body, ShapeDesc shape) {
-    ColliderDesc collider;
+  engine::ColliderId AddTrigger(engine::BodyId body, engine::ShapeDesc shape) {
+    engine::ColliderDesc collider;
     collider.body = body;
     collider.shape = shape;
     collider.trigger = true;
@@ -55,8 +56,8 @@ class WorldFixture : public ::testing::Test {
   }
 
   // Steps and gathers every contact reported along the way.
-  std::vector<ContactEvent> Run(int steps) {
-    std::vector<ContactEvent> all;
+  std::vector<engine::ContactEvent> Run(int steps) {
+    std::vector<engine::ContactEvent> all;
     for (int i = 0; i < steps; ++i) {
       world.Step(kStep);
       all.insert(all.end(), world.Contacts().begin(), world.Contacts().end());
@@ -64,15 +65,16 @@ class WorldFixture : public ::testing::Test {
     return all;
   }
 
-  static int CountPair(const std::vector<ContactEvent>& events, ColliderId x, ColliderId y) {
+  static int CountPair(const std::vector<engine::ContactEvent>& events, engine::ColliderId x,
+                       engine::ColliderId y) {
     int count = 0;
-    for (const ContactEvent& e : events) {
+    for (const engine::ContactEvent& e : events) {
       count += (e.a == x && e.b == y) || (e.a == y && e.b == x);
     }
     return count;
   }
 
-  PhysicsWorld world;
+  engine::PhysicsWorld world;
 };
 
-}  // namespace engine::test
+}  // namespace test_support

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+using test_support::NullRenderFixture;
+
 using EffectsTest = NullRenderFixture;
 
 TEST_F(EffectsTest, BurstPlaysOnActivationAndAPooledOneSwitchesItselfOff) {

@@ -10,6 +10,7 @@
 #include "platform/render/screenshot.h"
 #include "platform/render/showcase_frame.h"
 #include "platform/render/window.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(GlRendererTest, ScreenshotShowsTheSkyAboveAndALitBoxWhereItWasPlaced) {
   renderer_->DrawFrame(frame);
   EXPECT_EQ(renderer_->lastFrameStats().drawCalls, 2);  // the sky and one batch of boxes
 
-  const std::string path = (std::filesystem::temp_directory_path() / "riposte_box.png").string();
+  const test_support::TempFolder folder;
+  const std::string path = (folder.path() / "riposte_box.png").string();
   std::string error;
   ASSERT_TRUE(WriteScreenshotPng(*renderer_, path, &error)) << error;
   EXPECT_GT(std::filesystem::file_size(path), 100u);
@@ -155,15 +157,15 @@ TEST_F(GlRendererTest, AlphaTextureIsTintedByTheQuadColour) {
 
 TEST_F(GlRendererTest, BusyFrameDrawsInAFewBatches) {
   const glm::vec2 size = renderer_->drawableSize();
-  const RenderFrame frame = showcase::Build(size);
+  const RenderFrame frame = test_support::ShowcaseFrame(size);
   renderer_->DrawFrame(frame);
   const RenderStats stats = renderer_->lastFrameStats();
   // Sky, five opaque shapes, shadows, one transparent sphere, particles, trail, one UI run.
   EXPECT_EQ(stats.drawCalls, 11);
   EXPECT_EQ(stats.meshInstances, static_cast<int>(frame.meshes.size()));
   std::string error;
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "riposte_showcase.png").string();
+  const test_support::TempFolder folder;
+  const std::string path = (folder.path() / "riposte_showcase.png").string();
   EXPECT_TRUE(WriteScreenshotPng(*renderer_, path, &error)) << error;
 }
 

@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 
+using test_support::NullRenderFixture;
+
 class RenderSystemTest : public NullRenderFixture {
  protected:
   MeshRenderer& Box(std::string name, glm::vec3 position, glm::vec3 size = {1, 1, 1}) {

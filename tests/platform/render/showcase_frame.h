@@ -10,10 +10,10 @@
 #include "platform/render/camera_projection.h"
 #include "platform/render/render_frame.h"
 
-namespace engine::showcase {
+namespace test_support {
 
-inline CameraProjection Camera(glm::vec2 size) {
-  CameraProjection camera;
+inline engine::CameraProjection ShowcaseCamera(glm::vec2 size) {
+  engine::CameraProjection camera;
   camera.position = {0, 3, -11};
   camera.rotation = glm::quat(glm::radians(glm::vec3(8, 0, 0)));
   camera.verticalFieldOfView = 40;
@@ -21,24 +21,27 @@ inline CameraProjection Camera(glm::vec2 size) {
   return camera;
 }
 
-inline void AddMesh(RenderFrame& frame, PrimitiveShape shape, glm::vec3 position, glm::vec3 size,
-                    glm::vec4 color, float yawDegrees = 0) {
+inline void AddShowcaseMesh(engine::RenderFrame& frame, engine::PrimitiveShape shape,
+                            glm::vec3 position, glm::vec3 size, glm::vec4 color,
+                            float yawDegrees = 0) {
   glm::mat4 transform = glm::translate(glm::mat4(1), position);
   transform = glm::rotate(transform, glm::radians(yawDegrees), glm::vec3(0, 1, 0));
   frame.meshes.push_back({.shape = shape, .transform = transform, .size = size, .color = color});
 }
 
-inline void AddCharacter(RenderFrame& frame, glm::vec3 feet, glm::vec4 color, float headScale) {
-  AddMesh(frame, PrimitiveShape::kCapsule, feet + glm::vec3(0, 0.8f, 0), {0.7f, 1.6f, 0.7f}, color);
-  AddMesh(frame, PrimitiveShape::kSphere, feet + glm::vec3(0, 1.95f, 0),
-          glm::vec3(0.7f * headScale), color);
-  AddMesh(frame, PrimitiveShape::kBox, feet + glm::vec3(0.55f, 1.5f, -0.2f), {0.12f, 1.3f, 0.12f},
-          {0.8f, 0.82f, 0.86f, 1}, 20);
+inline void AddShowcaseCharacter(engine::RenderFrame& frame, glm::vec3 feet, glm::vec4 color,
+                                 float headScale) {
+  AddShowcaseMesh(frame, engine::PrimitiveShape::kCapsule, feet + glm::vec3(0, 0.8f, 0),
+                  {0.7f, 1.6f, 0.7f}, color);
+  AddShowcaseMesh(frame, engine::PrimitiveShape::kSphere, feet + glm::vec3(0, 1.95f, 0),
+                  glm::vec3(0.7f * headScale), color);
+  AddShowcaseMesh(frame, engine::PrimitiveShape::kBox, feet + glm::vec3(0.55f, 1.5f, -0.2f),
+                  {0.12f, 1.3f, 0.12f}, {0.8f, 0.82f, 0.86f, 1}, 20);
   frame.shadows.push_back({.center = feet, .radius = 0.6f, .opacity = 0.45f});
 }
 
-inline UiQuad Panel(UiRect rect, glm::vec4 color, float radius) {
-  UiQuad quad;
+inline engine::UiQuad ShowcasePanel(engine::UiRect rect, glm::vec4 color, float radius) {
+  engine::UiQuad quad;
   quad.rect = rect;
   quad.color = color;
   quad.cornerRadius = radius;
@@ -50,22 +53,26 @@ inline UiQuad Panel(UiRect rect, glm::vec4 color, float radius) {
   return quad;
 }
 
-inline RenderFrame Build(glm::vec2 size) {
-  RenderFrame frame;
-  const CameraProjection camera = Camera(size);
+inline engine::RenderFrame ShowcaseFrame(glm::vec2 size) {
+  engine::RenderFrame frame;
+  const engine::CameraProjection camera = ShowcaseCamera(size);
   frame.cameras.push_back({.view = camera.ViewMatrix(),
                            .projection = camera.ProjectionMatrix(),
                            .position = camera.position,
                            .viewport = camera.pixelRect});
 
-  AddMesh(frame, PrimitiveShape::kBox, {0, -0.5f, 0}, {12, 1, 5}, {0.55f, 0.72f, 0.45f, 1});
-  AddMesh(frame, PrimitiveShape::kBox, {12.5f, -0.5f, 0}, {12, 1, 5}, {0.62f, 0.66f, 0.5f, 1});
-  AddMesh(frame, PrimitiveShape::kCylinder, {-5, 1, 1.5f}, {0.6f, 2, 0.6f}, {0.8f, 0.75f, 0.7f, 1});
-  AddMesh(frame, PrimitiveShape::kCone, {5, 0.6f, 1.8f}, {1, 1.2f, 1}, {0.35f, 0.6f, 0.35f, 1});
+  AddShowcaseMesh(frame, engine::PrimitiveShape::kBox, {0, -0.5f, 0}, {12, 1, 5},
+                  {0.55f, 0.72f, 0.45f, 1});
+  AddShowcaseMesh(frame, engine::PrimitiveShape::kBox, {12.5f, -0.5f, 0}, {12, 1, 5},
+                  {0.62f, 0.66f, 0.5f, 1});
+  AddShowcaseMesh(frame, engine::PrimitiveShape::kCylinder, {-5, 1, 1.5f}, {0.6f, 2, 0.6f},
+                  {0.8f, 0.75f, 0.7f, 1});
+  AddShowcaseMesh(frame, engine::PrimitiveShape::kCone, {5, 0.6f, 1.8f}, {1, 1.2f, 1},
+                  {0.35f, 0.6f, 0.35f, 1});
 
-  AddCharacter(frame, {-2, 0, 0}, {0.2f, 0.45f, 0.95f, 1}, 1);
-  AddCharacter(frame, {1.8f, 0, 0.3f}, {0.9f, 0.25f, 0.2f, 1}, 1.3f);
-  AddCharacter(frame, {3.6f, 0, 0.8f}, {0.95f, 0.6f, 0.15f, 1}, 1.6f);
+  AddShowcaseCharacter(frame, {-2, 0, 0}, {0.2f, 0.45f, 0.95f, 1}, 1);
+  AddShowcaseCharacter(frame, {1.8f, 0, 0.3f}, {0.9f, 0.25f, 0.2f, 1}, 1.3f);
+  AddShowcaseCharacter(frame, {3.6f, 0, 0.8f}, {0.95f, 0.6f, 0.15f, 1}, 1.6f);
   frame.meshes.back().emission = {0.6f, 0.6f, 0.6f};  // the damage flash
 
   for (int coin = 0; coin < 8; ++coin) {
@@ -75,13 +82,13 @@ inline RenderFrame Build(glm::vec2 size) {
         {-0.5f + std::cos(angle), 1.2f + 0.15f * coin, -0.5f + std::sin(angle) * 0.5f});
     transform = glm::rotate(transform, glm::radians(90.0f), glm::vec3(1, 0, 0));
     transform = glm::rotate(transform, angle, glm::vec3(0, 0, 1));
-    frame.meshes.push_back({.shape = PrimitiveShape::kCylinder,
+    frame.meshes.push_back({.shape = engine::PrimitiveShape::kCylinder,
                             .transform = transform,
                             .size = {0.35f, 0.06f, 0.35f},
                             .color = {1, 0.82f, 0.2f, 1},
                             .emission = {0.15f, 0.1f, 0}});
   }
-  frame.meshes.push_back({.shape = PrimitiveShape::kSphere,
+  frame.meshes.push_back({.shape = engine::PrimitiveShape::kSphere,
                           .transform = glm::translate(glm::mat4(1), {0.2f, 1.2f, -1}),
                           .size = glm::vec3(0.9f),
                           .color = {0.6f, 0.9f, 1, 0.35f},
@@ -110,24 +117,24 @@ inline RenderFrame Build(glm::vec2 size) {
   // The HUD: a top bar, a coin counter, a health bar at 65 %, a radial timer and a round button.
   const float w = size.x;
   const float h = size.y;
-  frame.ui.Add(Panel({16, h - 90, w - 32, 70}, {0.98f, 0.96f, 0.9f, 1}, 22));
-  frame.ui.Add(Panel({w - 170, h - 78, 140, 46}, {1, 0.82f, 0.25f, 1}, 23));
-  UiQuad bar = Panel({40, h - 70, 200, 26}, {0.25f, 0.25f, 0.3f, 1}, 13);
+  frame.ui.Add(ShowcasePanel({16, h - 90, w - 32, 70}, {0.98f, 0.96f, 0.9f, 1}, 22));
+  frame.ui.Add(ShowcasePanel({w - 170, h - 78, 140, 46}, {1, 0.82f, 0.25f, 1}, 23));
+  engine::UiQuad bar = ShowcasePanel({40, h - 70, 200, 26}, {0.25f, 0.25f, 0.3f, 1}, 13);
   frame.ui.Add(bar);
   bar.color = {0.35f, 0.85f, 0.35f, 1};
   bar.shadowColor.a = 0;
   bar.outlineWidth = 0;
   bar.fillAmount = 0.65f;
   frame.ui.Add(bar);
-  UiQuad timer = Panel({w - 110, 140, 80, 80}, {0.3f, 0.6f, 1, 1}, 40);
+  engine::UiQuad timer = ShowcasePanel({w - 110, 140, 80, 80}, {0.3f, 0.6f, 1, 1}, 40);
   timer.fillAmount = 0.7f;
-  timer.fillMethod = UiFillMethod::kRadial360;
+  timer.fillMethod = engine::UiFillMethod::kRadial360;
   frame.ui.Add(timer);
-  UiQuad button = Panel({w * 0.5f - 110, 60, 220, 70}, {0.3f, 0.8f, 0.45f, 1}, 35);
+  engine::UiQuad button = ShowcasePanel({w * 0.5f - 110, 60, 220, 70}, {0.3f, 0.8f, 0.45f, 1}, 35);
   button.rotationDegrees = 4;
   button.rotationPivot = {w * 0.5f, 95};
   frame.ui.Add(button);
   return frame;
 }
 
-}  // namespace engine::showcase
+}  // namespace test_support

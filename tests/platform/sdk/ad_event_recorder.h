@@ -5,36 +5,38 @@
 
 #include "platform/sdk/ad_mediation.h"
 
-namespace engine::testing_support {
+namespace test_support {
 
 // Writes down every event an ad-mediation SDK raises, as "event:unit" in the order raised.
 class AdEventRecorder {
  public:
-  explicit AdEventRecorder(AdMediation& ads) {
+  explicit AdEventRecorder(engine::AdMediation& ads) {
     // One at a time: an initializer list would copy them, and a copy subscribes nothing.
-    Keep(
-        ads.initialised.Subscribe([this](AdSdkConfiguration) { events.push_back("initialised"); }));
+    Keep(ads.initialised.Subscribe(
+        [this](engine::AdSdkConfiguration) { events.push_back("initialised"); }));
     Keep(ads.rewardedLoaded.Subscribe([this](std::string unit) { Add("loaded", unit); }));
     Keep(ads.rewardedLoadFailed.Subscribe(
-        [this](std::string unit, AdError) { Add("loadFailed", unit); }));
+        [this](std::string unit, engine::AdError) { Add("loadFailed", unit); }));
     Keep(ads.rewardedHidden.Subscribe([this](std::string unit) { Add("hidden", unit); }));
     Keep(ads.rewardedDisplayFailed.Subscribe(
-        [this](std::string unit, AdError) { Add("displayFailed", unit); }));
+        [this](std::string unit, engine::AdError) { Add("displayFailed", unit); }));
     Keep(ads.rewardReceived.Subscribe([this](std::string unit) { Add("reward", unit); }));
-    Keep(ads.revenuePaid.Subscribe([this](std::string unit, AdInfo info) {
+    Keep(ads.revenuePaid.Subscribe([this](std::string unit, engine::AdInfo info) {
       Add("revenue", unit);
       impressions.push_back(info);
     }));
   }
 
   std::vector<std::string> events;
-  std::vector<AdInfo> impressions;
+  std::vector<engine::AdInfo> impressions;
 
  private:
-  void Keep(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
+  void Keep(engine::Subscription subscription) {
+    subscriptions_.push_back(std::move(subscription));
+  }
   void Add(const char* event, const std::string& unit) { events.push_back(event + (":" + unit)); }
 
-  std::vector<Subscription> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
-}  // namespace engine::testing_support
+}  // namespace test_support

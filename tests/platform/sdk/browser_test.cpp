@@ -7,10 +7,12 @@
 
 #include "platform/engine/log.h"
 #include "platform/sdk/desktop_browsers.h"
-#include "platform/sdk/fakes/browser_fake.h"
+#include "support/fakes/browser_fake.h"
 
 namespace engine {
 namespace {
+
+using test_support::BrowserFake;
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -53,12 +53,12 @@ class DesktopAdMediationTest : public ::testing::Test {
       std::make_shared<HeadlessAdPresenter>(scheduler_);
   DesktopAdNetworkSettings settings_;
   DesktopAdMediation ads_{scheduler_, presenter_, settings_};
-  testing_support::AdEventRecorder recorder_{ads_};
+  test_support::AdEventRecorder recorder_{ads_};
 };
 
 TEST_F(DesktopAdMediationTest, InitialisesInTheNextStepWithTheSetRegion) {
   DesktopAdMediation ads(scheduler_, presenter_);
-  testing_support::AdEventRecorder recorder(ads);
+  test_support::AdEventRecorder recorder(ads);
   ads.SetConsentRegion(ConsentRegion::ConsentRequired);
   ads.Initialise();
   EXPECT_THAT(recorder.events, IsEmpty());
@@ -200,7 +200,7 @@ TEST_F(DesktopAdMediationTest, LoadsWaitWhileTheGameIsPaused) {
 
 TEST_F(DesktopAdMediationTest, LoadBeforeInitialisingFails) {
   DesktopAdMediation ads(scheduler_, presenter_);
-  testing_support::AdEventRecorder recorder(ads);
+  test_support::AdEventRecorder recorder(ads);
   ads.LoadRewarded(kUnit);
   Run(settings_.loadSeconds + kFrame);
   EXPECT_THAT(recorder.events, ElementsAre("loadFailed:rewarded-unit"));

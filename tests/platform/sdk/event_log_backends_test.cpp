@@ -17,16 +17,16 @@
 #include "platform/sdk/desktop_attribution.h"
 #include "platform/sdk/event_log.h"
 #include "platform/storage/storage_fixture.h"
-#include "platform/storage/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
+using test_support::ReadRawFile;
 using testing::HasSubstr;
 using testing::Not;
-using testing_support::ReadRawFile;
 
-class EventLogBackendsTest : public testing_support::StorageFixture {
+class EventLogBackendsTest : public test_support::StorageFixture {
  protected:
   // Every line of events.jsonl, each of which must parse as one JSON object.
   std::vector<nlohmann::ordered_json> Lines() {
@@ -60,7 +60,6 @@ TEST_F(EventLogBackendsTest, EveryCallBecomesOneJsonLineWithTokensMasked) {
   analytics_.LogEvent(
       "ad_impression",
       {{"ad_source", std::string("House")}, {"value", 0.25}, {"currency", std::string("USD")}});
-  Clock::SetCurrent(nullptr);
 
   const std::string text = ReadRawFile(PathOf(EventLog::kFileName));
   EXPECT_THAT(text, Not(HasSubstr("app-token-123456")));

@@ -1,4 +1,4 @@
-#include "platform/sdk/fakes/recording_services.h"
+#include "support/fakes/recording_services.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,13 @@
 namespace engine {
 namespace {
 
+using test_support::AdMediationFake;
+using test_support::AnalyticsFake;
+using test_support::MakeRecordingServices;
+using test_support::RecordingServices;
+using test_support::SocialSdkFake;
+using test_support::StoreReviewFake;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -24,7 +31,7 @@ class RecordingServicesTest : public ::testing::Test {
 
   RecordingServices fakes_ = MakeRecordingServices();
   AdMediationFake& ads_ = *fakes_.ads;
-  testing_support::AdEventRecorder recorder_{ads_};
+  test_support::AdEventRecorder recorder_{ads_};
 };
 
 TEST_F(RecordingServicesTest, ServicesAreTheFakesThemselves) {

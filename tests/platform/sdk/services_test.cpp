@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-using ServicesTest = testing_support::StorageFixture;
+using ServicesTest = test_support::StorageFixture;
 
 // The desktop set answers through the engine's frames once an SdkSystem steps it.
 TEST_F(ServicesTest, DesktopServicesAnswerThroughTheFrameLoop) {
@@ -45,7 +45,7 @@ struct AdsModeCase {
   std::vector<std::string> events;  // what a load and a show raise, in order
 };
 
-class HeadlessAdsModeTest : public testing_support::StorageFixture,
+class HeadlessAdsModeTest : public test_support::StorageFixture,
                             public ::testing::WithParamInterface<AdsModeCase> {};
 
 // Headless, an advert loads in the next frame and a show answers in the frame after it was
@@ -54,7 +54,7 @@ TEST_P(HeadlessAdsModeTest, AnswersEachRequestOneFrameLater) {
   Engine engine;
   Services services = MakeDesktopServices(storage_, /*headless=*/true, GetParam().mode);
   engine.AddSystem<SdkSystem>(services, engine.time());
-  testing_support::AdEventRecorder recorder(*services.ads);
+  test_support::AdEventRecorder recorder(*services.ads);
   services.ads->SetSdkKey("key");
   services.ads->Initialise();
   engine.Tick(1.0 / 60.0);

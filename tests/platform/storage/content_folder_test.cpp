@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/storage/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
+using test_support::TempFolder;
+using test_support::WriteRawFile;
 using testing::HasSubstr;
-using testing_support::TempFolder;
-using testing_support::WriteRawFile;
 
 class ContentFolderTest : public ::testing::Test {
  protected:

@@ -13,12 +13,12 @@
 namespace engine {
 namespace {
 
+using test_support::ReadRawFile;
+using test_support::WriteRawFile;
 using testing::HasSubstr;
-using testing_support::ReadRawFile;
-using testing_support::WriteRawFile;
 namespace fs = std::filesystem;
 
-using PreferenceStoreTest = testing_support::StorageFixture;
+using PreferenceStoreTest = test_support::StorageFixture;
 
 TEST_F(PreferenceStoreTest, AbsentKeysReadAsAbsent) {
   const PreferenceStore store(storage_);

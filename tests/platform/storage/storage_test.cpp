@@ -16,12 +16,12 @@
 namespace engine {
 namespace {
 
+using test_support::ReadRawFile;
+using test_support::WriteRawFile;
 using testing::HasSubstr;
-using testing_support::ReadRawFile;
-using testing_support::WriteRawFile;
 namespace fs = std::filesystem;
 
-using StorageTest = testing_support::StorageFixture;
+using StorageTest = test_support::StorageFixture;
 
 TEST_F(StorageTest, WriteCreatesTheFolderAndReadsBack) {
   EXPECT_FALSE(storage_.Exists("Save.Data"));

@@ -7,6 +7,11 @@
 namespace engine {
 namespace {
 
+using test_support::TweenFixture;
+using test_support::TweenKindCase;
+using test_support::TweenKindName;
+using test_support::TweenKinds;
+
 Transform& NewTransform() {
   return CreateGameObject("target").transform();
 }

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <functional>
 
-namespace engine {
+namespace test_support {
 
 // An engine with the tween system, stepped in 60 Hz frames.
 class TweenFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  TweenFixture() : tweens(engine.AddSystem<TweenSystem>()) {}
+  TweenFixture() : tweens(engine.AddSystem<engine::TweenSystem>()) {}
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine.Tick(kFrame);
@@ -23,10 +23,10 @@ class TweenFixture : public ::testing::Test {
   // Whole frames covering `seconds`.
   void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-  GameObject& Object(const char* name = "target") { return CreateGameObject(name); }
+  engine::GameObject& Object(const char* name = "target") { return engine::CreateGameObject(name); }
 
-  Engine engine;
-  TweenSystem& tweens;
+  engine::Engine engine;
+  engine::TweenSystem& tweens;
 };
 
 // One kind of tween, for the tables that check every kind lands on its end value at its
@@ -37,11 +37,11 @@ struct TweenKindCase {
   float to;
   // Starts a 0.5 s tween of the kind from `from` to `to` with `ease` on objects it creates,
   // and returns a reader of the tweened number.
-  std::function<std::function<float()>(Ease ease)> start;
+  std::function<std::function<float()>(engine::Ease ease)> start;
 };
 
 class TweenKinds : public TweenFixture,
-                   public testing::WithParamInterface<std::tuple<TweenKindCase, Ease>> {
+                   public testing::WithParamInterface<std::tuple<TweenKindCase, engine::Ease>> {
  protected:
   void ExpectEasedAndEnded() {
     const auto& [kind, ease] = GetParam();
@@ -56,9 +56,9 @@ class TweenKinds : public TweenFixture,
 };
 
 inline std::string TweenKindName(
-    const testing::TestParamInfo<std::tuple<TweenKindCase, Ease>>& info) {
-  const char* ease = std::get<1>(info.param) == Ease::Linear ? "Linear" : "Default";
+    const testing::TestParamInfo<std::tuple<TweenKindCase, engine::Ease>>& info) {
+  const char* ease = std::get<1>(info.param) == engine::Ease::Linear ? "Linear" : "Default";
   return std::string(std::get<0>(info.param).name) + ease;
 }
 
-}  // namespace engine
+}  // namespace test_support

@@ -7,6 +7,8 @@
 namespace engine {
 namespace {
 
+using test_support::TweenFixture;
+
 using TweenSystemTest = TweenFixture;
 
 TEST_F(TweenSystemTest, DelayTakesTheStartValueWhenItRunsOut) {

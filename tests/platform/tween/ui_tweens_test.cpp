@@ -5,6 +5,11 @@
 namespace engine {
 namespace {
 
+using test_support::TweenFixture;
+using test_support::TweenKindCase;
+using test_support::TweenKindName;
+using test_support::TweenKinds;
+
 template <class T>
 T& NewElement() {
   RectTransform& rect = CreateUiElement("element", nullptr);

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+using test_support::UiFixture;
+
 class InputFieldTest : public UiFixture {
  protected:
   InputFieldTest() : canvas(MakeCanvas("Duels")) {

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+using test_support::UiFixture;
+
 class Clicks : public UiFixture {
  protected:
   Clicks() : canvas(MakeCanvas("Menu")) {}

@@ -3,6 +3,8 @@
 namespace engine {
 namespace {
 
+using test_support::UiFixture;
+
 using Raycast = UiFixture;
 using Names = std::vector<std::string>;
 

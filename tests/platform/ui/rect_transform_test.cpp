@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+using test_support::UiFixture;
+
 using RectTransformTest = UiFixture;
 
 void ExpectVec(glm::vec2 actual, glm::vec2 expected) {

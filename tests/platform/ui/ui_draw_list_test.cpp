@@ -4,6 +4,8 @@
 namespace engine {
 namespace {
 
+using test_support::UiFixture;
+
 class DrawList : public UiFixture {
  protected:
   UiDrawList Build() {

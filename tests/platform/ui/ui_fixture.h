@@ -6,32 +6,20 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "support/fakes/test_input.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-namespace engine {
-
-// Input that a test sets frame by frame; edges last one frame.
-class TestInput : public InputSource {
- public:
-  void Sample(std::int64_t, InputFrame& frame) override {
-    frame = next;
-    next.pointerPressedThisFrame = false;
-    next.pointerReleasedThisFrame = false;
-    next.keysPressed.clear();
-    next.text.clear();
-  }
-  InputFrame next;
-};
+namespace test_support {
 
 // An engine with the UI system on a 540x960 window (half the 1080x1920 reference layout).
 class UiFixture : public ::testing::Test {
  protected:
   static constexpr glm::vec2 kScreen{540, 960};
 
-  UiFixture() : ui(engine.AddSystem<UiSystem>()), input(std::make_shared<TestInput>()) {
+  UiFixture() : ui(engine.AddSystem<engine::UiSystem>()), input(std::make_shared<TestInput>()) {
     ui.SetScreenSize(kScreen);
     engine.input().SetSource(input);
   }
@@ -40,19 +28,16 @@ class UiFixture : public ::testing::Test {
 
   // Positions are window pixels.
   void Press(glm::vec2 at) {
-    input->next.pointerPosition = at;
-    input->next.pointerDown = true;
-    input->next.pointerPressedThisFrame = true;
+    input->Press(at);
     Frame();
   }
   void MoveTo(glm::vec2 at) {
-    input->next.pointerPosition = at;
+    input->MoveTo(at);
     Frame();
   }
   void Release(glm::vec2 at) {
-    input->next.pointerPosition = at;
-    input->next.pointerDown = false;
-    input->next.pointerReleasedThisFrame = true;
+    input->MoveTo(at);
+    input->Release();
     Frame();
   }
   void Tap(glm::vec2 at) {
@@ -60,26 +45,27 @@ class UiFixture : public ::testing::Test {
     Release(at);
   }
 
-  Canvas& MakeCanvas(const char* name, int sortOrder = 0) {
-    RectTransform& rect = CreateUiElement(name, nullptr);
-    Canvas& canvas = rect.gameObject().AddComponent<Canvas>();
+  engine::Canvas& MakeCanvas(const char* name, int sortOrder = 0) {
+    engine::RectTransform& rect = engine::CreateUiElement(name, nullptr);
+    engine::Canvas& canvas = rect.gameObject().AddComponent<engine::Canvas>();
     canvas.sortOrder = sortOrder;
     return canvas;
   }
 
   // An image of `size` reference units centred at `centre` (reference units from the
   // parent's centre).
-  Image& MakeImage(const char* name, Component& parent, glm::vec2 size, glm::vec2 centre = {0, 0}) {
-    RectTransform& rect = CreateUiElement(name, &parent.transform());
+  engine::Image& MakeImage(const char* name, engine::Component& parent, glm::vec2 size,
+                           glm::vec2 centre = {0, 0}) {
+    engine::RectTransform& rect = engine::CreateUiElement(name, &parent.transform());
     rect.sizeDelta = size;
     rect.SetAnchoredPosition(centre);
-    return rect.gameObject().AddComponent<Image>();
+    return rect.gameObject().AddComponent<engine::Image>();
   }
 
-  Button& MakeButton(const char* name, Component& parent, glm::vec2 size,
-                     glm::vec2 centre = {0, 0}) {
-    Image& image = MakeImage(name, parent, size, centre);
-    return image.gameObject().AddComponent<Button>();
+  engine::Button& MakeButton(const char* name, engine::Component& parent, glm::vec2 size,
+                             glm::vec2 centre = {0, 0}) {
+    engine::Image& image = MakeImage(name, parent, size, centre);
+    return image.gameObject().AddComponent<engine::Button>();
   }
 
   // The window pixel of a reference-layout point measured from the screen's centre.
@@ -87,13 +73,14 @@ class UiFixture : public ::testing::Test {
 
   std::vector<std::string> NamesUnder(glm::vec2 pixel) {
     std::vector<std::string> names;
-    for (const RaycastHit& hit : ui.RaycastAll(pixel)) names.push_back(hit.gameObject->name());
+    for (const engine::RaycastHit& hit : ui.RaycastAll(pixel))
+      names.push_back(hit.gameObject->name());
     return names;
   }
 
-  Engine engine;
-  UiSystem& ui;
+  engine::Engine engine;
+  engine::UiSystem& ui;
   std::shared_ptr<TestInput> input;
 };
 
-}  // namespace engine
+}  // namespace test_support

@@ -140,7 +140,7 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 std::optional<PixelImage> GlRenderer::ReadPixels() {
   const glm::ivec2 size = drawableSize();
   PixelImage image{size.x, size.y,
-              std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   // GL's rows run bottom-up; the image's run top-down.

@@ -2,20 +2,20 @@
 
 #include <memory>
 
-#include "platform/sdk/fakes/ad_mediation_fake.h"
-#include "platform/sdk/fakes/analytics_fake.h"
-#include "platform/sdk/fakes/attribution_fake.h"
-#include "platform/sdk/fakes/browser_fake.h"
-#include "platform/sdk/fakes/social_sdk_fake.h"
-#include "platform/sdk/fakes/store_review_fake.h"
 #include "platform/sdk/services.h"
+#include "support/fakes/ad_mediation_fake.h"
+#include "support/fakes/analytics_fake.h"
+#include "support/fakes/attribution_fake.h"
+#include "support/fakes/browser_fake.h"
+#include "support/fakes/social_sdk_fake.h"
+#include "support/fakes/store_review_fake.h"
 
-namespace engine {
+namespace test_support {
 
 // The recording fakes, reachable by their own types for scripting and reading, and the same
 // objects as the Services the game is given.
 struct RecordingServices {
-  Services services;
+  engine::Services services;
   std::shared_ptr<AdMediationFake> ads;
   std::shared_ptr<AttributionFake> attribution;
   std::shared_ptr<AnalyticsFake> analytics;
@@ -26,4 +26,4 @@ struct RecordingServices {
 
 RecordingServices MakeRecordingServices();
 
-}  // namespace engine
+}  // namespace test_support

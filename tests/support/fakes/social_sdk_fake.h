@@ -5,12 +5,12 @@
 #include "platform/sdk/sdk_scheduler.h"
 #include "platform/sdk/social_sdk.h"
 
-namespace engine {
+namespace test_support {
 
 // Records the game's calls; initialising answers in the next step, as scripted.
-class SocialSdkFake final : public SocialSdk {
+class SocialSdkFake final : public engine::SocialSdk {
  public:
-  explicit SocialSdkFake(SdkScheduler& scheduler) : replies_(scheduler) {}
+  explicit SocialSdkFake(engine::SdkScheduler& scheduler) : replies_(scheduler) {}
 
   bool IsInitialised() const override { return initialised; }
   void Initialise(std::function<void()> done) override {
@@ -28,7 +28,7 @@ class SocialSdkFake final : public SocialSdk {
   int activations = 0;
 
  private:
-  ReplyQueue replies_;
+  engine::ReplyQueue replies_;
 };
 
-}  // namespace engine
+}  // namespace test_support

@@ -5,10 +5,10 @@
 
 #include "platform/sdk/browser.h"
 
-namespace engine {
+namespace test_support {
 
 // Records the addresses that passed the web-address check.
-class BrowserFake final : public Browser {
+class BrowserFake final : public engine::Browser {
  public:
   std::vector<std::string> opened;
 
@@ -19,4 +19,4 @@ class BrowserFake final : public Browser {
   }
 };
 
-}  // namespace engine
+}  // namespace test_support

@@ -1,9 +1,9 @@
-#include "platform/sdk/fakes/recording_services.h"
+#include "support/fakes/recording_services.h"
 
-namespace engine {
+namespace test_support {
 
 RecordingServices MakeRecordingServices() {
-  auto scheduler = std::make_shared<SdkScheduler>();
+  auto scheduler = std::make_shared<engine::SdkScheduler>();
   RecordingServices fakes{
       .services = {},
       .ads = std::make_shared<AdMediationFake>(*scheduler),
@@ -18,4 +18,4 @@ RecordingServices MakeRecordingServices() {
   return fakes;
 }
 
-}  // namespace engine
+}  // namespace test_support

@@ -1,10 +1,10 @@
-#include "core/game_states.h"
+#include "flow/game_states.h"
 
 #include "combat/line_draw.h"
 #include "combat/player_controller.h"
-#include "core/game_state_mgr.h"
 #include "core/ui_controller.h"
 #include "flow/game_manager.h"
+#include "flow/game_state_mgr.h"
 #include "platform/engine/engine.h"
 #include "ui/ui_panel_customize.h"
 #include "ui/ui_panel_duels.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/game_states.h"
 #include "core/state_machine.h"
+#include "flow/game_states.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::testing_support {
+namespace test_support {
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
@@ -40,4 +40,4 @@ inline std::string ReadRawFile(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace engine::testing_support
+}  // namespace test_support

@@ -1,8 +1,8 @@
-#include "platform/sdk/fakes/ad_mediation_fake.h"
+#include "support/fakes/ad_mediation_fake.h"
 
 #include <utility>
 
-namespace engine {
+namespace test_support {
 
 void AdMediationFake::Initialise() {
   ++initialiseCalls;
@@ -46,10 +46,10 @@ void AdMediationFake::Answer(const std::string& adUnitId, const std::string& pla
                              ShowAnswer answer) {
   switch (answer) {
     case ShowAnswer::WatchedThrough:
-      FinishShow(adUnitId, placement, AdvertEnding::WatchedThrough);
+      FinishShow(adUnitId, placement, engine::AdvertEnding::WatchedThrough);
       break;
     case ShowAnswer::ClosedEarly:
-      FinishShow(adUnitId, placement, AdvertEnding::ClosedEarly);
+      FinishShow(adUnitId, placement, engine::AdvertEnding::ClosedEarly);
       break;
     case ShowAnswer::DisplayFailed:
       FailDisplay(adUnitId, {kScriptedErrorCode, "Scripted display failure"});
@@ -66,7 +66,7 @@ void AdMediationFake::ShowConsentFlowForExistingUser(ConsentFlowCompletion compl
   });
 }
 
-void AdMediationFake::FinishInitialise(const AdSdkConfiguration& reported) {
+void AdMediationFake::FinishInitialise(const engine::AdSdkConfiguration& reported) {
   configuration_ = reported;
   initialised.Raise(reported);
 }
@@ -76,17 +76,18 @@ void AdMediationFake::FinishLoad(const std::string& adUnitId) {
   rewardedLoaded.Raise(adUnitId);
 }
 
-void AdMediationFake::FailLoad(const std::string& adUnitId, const AdError& error) {
+void AdMediationFake::FailLoad(const std::string& adUnitId, const engine::AdError& error) {
   rewardedLoadFailed.Raise(adUnitId, error);
 }
 
 void AdMediationFake::FinishShow(const std::string& adUnitId, const std::string& placement,
-                                 AdvertEnding ending) {
+                                 engine::AdvertEnding ending) {
   RaiseShownAdvertEvents(
-      *this, {revenuePerImpression, kNetworkName, adUnitId, placement, kRewardedAdFormat}, ending);
+      *this, {revenuePerImpression, kNetworkName, adUnitId, placement, engine::kRewardedAdFormat},
+      ending);
 }
 
-void AdMediationFake::FailDisplay(const std::string& adUnitId, const AdError& error) {
+void AdMediationFake::FailDisplay(const std::string& adUnitId, const engine::AdError& error) {
   rewardedDisplayFailed.Raise(adUnitId, error);
 }
 
@@ -98,4 +99,4 @@ void AdMediationFake::SetReady(const std::string& adUnitId, bool ready) {
   }
 }
 
-}  // namespace engine
+}  // namespace test_support

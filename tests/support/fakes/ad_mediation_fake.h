@@ -8,12 +8,12 @@
 #include "platform/sdk/ad_mediation.h"
 #include "platform/sdk/sdk_scheduler.h"
 
-namespace engine {
+namespace test_support {
 
 // A recording ad-mediation SDK for tests. It records every call, answers through the
 // scheduler (in the next step, as a real SDK answers later) the way the script fields say,
 // and raises any event at once on demand.
-class AdMediationFake final : public AdMediation {
+class AdMediationFake final : public engine::AdMediation {
  public:
   enum class LoadAnswer { Loaded, Failed, None };
   enum class ShowAnswer { WatchedThrough, ClosedEarly, DisplayFailed, None };
@@ -25,11 +25,13 @@ class AdMediationFake final : public AdMediation {
   static constexpr int kNotReadyCode = -3;
   static constexpr const char* kNetworkName = "FakeNetwork";
 
-  explicit AdMediationFake(SdkScheduler& scheduler) : replies_(scheduler) {}
+  explicit AdMediationFake(engine::SdkScheduler& scheduler) : replies_(scheduler) {}
 
   void SetSdkKey(const std::string& key) override { sdkKey = key; }
   void Initialise() override;
-  std::optional<AdSdkConfiguration> configuration() const override { return configuration_; }
+  std::optional<engine::AdSdkConfiguration> configuration() const override {
+    return configuration_;
+  }
   void LoadRewarded(const std::string& adUnitId) override;
   bool IsRewardedReady(const std::string& adUnitId) const override;
   void ShowRewarded(const std::string& adUnitId, const std::string& placement) override;
@@ -37,21 +39,22 @@ class AdMediationFake final : public AdMediation {
   void ShowMediationTestScreen() override { ++testScreenRequests; }
 
   // On demand, raised at once.
-  void FinishInitialise(const AdSdkConfiguration& reported);
+  void FinishInitialise(const engine::AdSdkConfiguration& reported);
   void FinishLoad(const std::string& adUnitId);
-  void FailLoad(const std::string& adUnitId, const AdError& error);
-  void FinishShow(const std::string& adUnitId, const std::string& placement, AdvertEnding ending);
-  void FailDisplay(const std::string& adUnitId, const AdError& error);
+  void FailLoad(const std::string& adUnitId, const engine::AdError& error);
+  void FinishShow(const std::string& adUnitId, const std::string& placement,
+                  engine::AdvertEnding ending);
+  void FailDisplay(const std::string& adUnitId, const engine::AdError& error);
   // Without any event: an advert that is (or is no longer) ready.
   void SetReady(const std::string& adUnitId, bool ready);
 
   // Script: how calls are answered. None leaves it to the test to raise the answer.
   bool answersInitialise = true;
-  AdSdkConfiguration configurationOnInitialise;
+  engine::AdSdkConfiguration configurationOnInitialise;
   LoadAnswer loadAnswer = LoadAnswer::Loaded;
   ShowAnswer showAnswer = ShowAnswer::WatchedThrough;
   double revenuePerImpression = 0.01;
-  std::optional<AdError> consentFlowError;
+  std::optional<engine::AdError> consentFlowError;
 
   // Record of the game's calls.
   std::string sdkKey;
@@ -64,9 +67,9 @@ class AdMediationFake final : public AdMediation {
  private:
   void Answer(const std::string& adUnitId, const std::string& placement, ShowAnswer answer);
 
-  std::optional<AdSdkConfiguration> configuration_;
+  std::optional<engine::AdSdkConfiguration> configuration_;
   std::set<std::string> ready_;
-  ReplyQueue replies_;
+  engine::ReplyQueue replies_;
 };
 
-}  // namespace engine
+}  // namespace test_support

@@ -1,14 +1,17 @@
-#include "platform/physics/sandbox.h"
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/anim/ik_chain.h"
 #include "platform/physics/physics_scene_fixture.h"
+#include "platform/physics/sword_fighter.h"
 
-namespace engine::test {
+namespace engine {
 namespace {
 
-using SandboxTest = PhysicsSceneTest;
+using test_support::BuildSwordFighter;
+using test_support::PhysicsSceneTest;
+using test_support::SwordFighter;
+
+using SwordFighterTest = PhysicsSceneTest;
 
 // Notes each chain bone's local pose right after inverse kinematics (installed after the
 // animation system) and checks, after every physics step (installed after the physics system),
@@ -49,28 +52,10 @@ float DegreesTurned(glm::quat from, glm::quat to) {
   return glm::degrees(2.0f * std::acos(glm::min(std::abs(glm::dot(from, to)), 1.0f)));
 }
 
-TEST_F(SandboxTest, RagdollsLandAndTheArmReachesForTheTarget) {
-  const PhysicsSandbox sandbox = BuildPhysicsSandbox(engine.activeScene());
-  Step(150);
-  for (const RagdollBody& body : sandbox.dropped) {
-    const float y = body.pelvis->transform().position().y;
-    EXPECT_GT(y, 0.0f);
-    EXPECT_LT(y, 0.5f);
-  }
-  const Transform& tip = sandbox.fighter.tip->transform();
-  EXPECT_LT(glm::distance(tip.position(), sandbox.pointerTarget->position()), 0.01f);
-
-  sandbox.pointerTarget->SetPosition({2.4f, 2.2f, -0.4f});
-  Step(1);
-  EXPECT_LT(glm::distance(tip.position(), sandbox.pointerTarget->position()), 0.01f);
-  // The fighter stands: its locked ragdoll does not sag under the arm.
-  EXPECT_NEAR(sandbox.fighter.body.pelvis->transform().position().y, 0.95f, 1e-4f);
-}
-
-// Fighters with the arm hanging at rest and targets up and out to their right, where the lead's
-// sandbox drags the pointer: the arm turns so the weapon reaches, rather than the weapon
+// Fighters with the arm hanging at rest and targets up and out to their right, where a player
+// drags the pointer: the arm turns so the weapon reaches, rather than the weapon
 // swinging at the wrist alone while the arm hangs.
-TEST_F(SandboxTest, ArmBonesTurnSoTheWeaponReachesTheTarget) {
+TEST_F(SwordFighterTest, ArmBonesTurnSoTheWeaponReachesTheTarget) {
   const glm::vec3 goals[] = {{0.9f, 1.15f, -0.3f},
                              {1.2f, 1.05f, 0},
                              {0.6f, 1.45f, -0.2f},
@@ -109,7 +94,7 @@ TEST_F(SandboxTest, ArmBonesTurnSoTheWeaponReachesTheTarget) {
   }
 }
 
-TEST_F(SandboxTest, PhysicsStepsKeepTheSolvedArmPoseOfLockedAndFreeFighters) {
+TEST_F(SwordFighterTest, PhysicsStepsKeepTheSolvedArmPoseOfLockedAndFreeFighters) {
   Floor();
   for (const bool locked : {true, false}) {
     SCOPED_TRACE(locked ? "locked" : "free");
@@ -129,7 +114,7 @@ TEST_F(SandboxTest, PhysicsStepsKeepTheSolvedArmPoseOfLockedAndFreeFighters) {
   }
 }
 
-TEST_F(SandboxTest, WeaponBladeStrikesOthersButPassesThroughItsOwnFighter) {
+TEST_F(SwordFighterTest, WeaponBladeStrikesOthersButPassesThroughItsOwnFighter) {
   // The target across the fighter's front at chest height: the blade lies through its own body.
   GameObject& target = Object("Target", {-0.45f, 1.3f, 0.05f});
   const SwordFighter fighter =
@@ -146,7 +131,7 @@ TEST_F(SandboxTest, WeaponBladeStrikesOthersButPassesThroughItsOwnFighter) {
   EXPECT_EQ(Take(), std::vector<std::string>{"Weapon Collision:Post"});
 }
 
-TEST_F(SandboxTest, FreeFighterArmStaysOnTargetWhileTheBodyIsSimulated) {
+TEST_F(SwordFighterTest, FreeFighterArmStaysOnTargetWhileTheBodyIsSimulated) {
   Floor();
   GameObject& target = Object("Follower", {0.4f, 1.5f, -0.5f});
   const SwordFighter fighter =
@@ -162,4 +147,4 @@ TEST_F(SandboxTest, FreeFighterArmStaysOnTargetWhileTheBodyIsSimulated) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine
