@@ -14,9 +14,13 @@ namespace game {
 class EnemyController;
 
 // Walks a ground enemy sideways along the stage after the x of its controller's Dir, every
-// frame, and steps its ragdoll legs while it moves.
+// frame, and steps its ragdoll legs while it moves. The walk moves the transform directly, so
+// it holds the enemy back where its shell meets the fighter's: walking on would push it through.
 class EnemyMovement : public engine::Component {
  public:
+  // Between the two roots when the shells touch.
+  static constexpr float kFighterContactDistance = 1.3f;
+
   engine::Ref<game::EnemyController> EnemyController;
   std::vector<engine::Ref<engine::Rigidbody>> Legs;
   float Speed = 1;  // sideways easing rate
@@ -30,6 +34,9 @@ class EnemyMovement : public engine::Component {
   void Update() override;
 
  private:
+  // The x direction it may walk in this frame.
+  [[nodiscard]] float FreeDirection(float dirX) const;
+
   engine::RoutineHandle walkCycle_;
 };
 

@@ -113,6 +113,15 @@ TEST_F(MeleeEnemyTest, AnArmedEnemyCloseInWalksUnderItsSwingingWeapon) {
   EXPECT_LT(enemy.transform().position().x, 4);
 }
 
+TEST_F(MeleeEnemyTest, AWalkingEnemyStopsWhereItMeetsTheFighterInsteadOfPassingThrough) {
+  EnemyStandard& enemy = Spawn("Swordsman", {3, 0.9f, 0});
+  Manager().StartSection();
+  fighter_->CurrentHealth = 1000;  // it outlives the swordsman's blows
+  Frames(600);
+  EXPECT_LT(enemy.Dir.x, 0) << "it still presses toward the fighter";
+  EXPECT_NEAR(enemy.transform().position().x, EnemyMovement::kFighterContactDistance, 0.05f);
+}
+
 struct DuelCase {
   int playerHealth, playerDamage;
 };

@@ -16,10 +16,9 @@ namespace {
 
 constexpr glm::vec2 kPlayArea{270, 330};
 
-// Chapter 0's second section: one swordsman. The fighter comes into it wounded, with two of the
-// swordsman's hits left in it.
-constexpr const char* kWoundedAtTheSecondSection =
-    R"({"LaunchCount":3,"CurrentSection":1,"TotalLevel":2,"BestChapter":1,"CurrentHealth":16})";
+// Chapter 0's second section: one swordsman.
+constexpr const char* kAtTheSecondSection =
+    R"({"LaunchCount":3,"CurrentSection":1,"TotalLevel":2,"BestChapter":1})";
 
 std::vector<nlohmann::ordered_json> Named(const engine::Trace::Capture& trace,
                                           const std::string& name) {
@@ -32,7 +31,7 @@ std::vector<nlohmann::ordered_json> Named(const engine::Trace::Capture& trace,
 TEST(IdleFighterTest, TheFirstSwordsmanCutsDownAFighterWhoNeverMoves) {
   engine::Trace::Capture trace;
   test_support::GameHarness harness;
-  harness.WriteSaveFile(kWoundedAtTheSecondSection);
+  harness.WriteSaveFile(kAtTheSecondSection);
   harness.Boot();
   harness.Step(3);
   harness.Tap(kPlayArea);
@@ -42,7 +41,7 @@ TEST(IdleFighterTest, TheFirstSwordsmanCutsDownAFighterWhoNeverMoves) {
   const PlayerController& fighter = *manager.PlayerController;
   const auto* enemy = harness.engine().activeScene().FindObjectOfType<EnemyStandard>();
   ASSERT_NE(enemy, nullptr);
-  ASSERT_EQ(fighter.CurrentHealth, 16);
+  ASSERT_EQ(fighter.CurrentHealth, fighter.MaxHealth);
 
   int lowest = fighter.CurrentHealth;
   std::vector<int> blows;
@@ -53,7 +52,9 @@ TEST(IdleFighterTest, TheFirstSwordsmanCutsDownAFighterWhoNeverMoves) {
         return fighter.IsDead;
       },
       60.0));
-  EXPECT_EQ(blows, std::vector<int>(2, enemy->Damage));
+  // Blow after blow of the swordsman's damage, until the last one finishes the fighter.
+  const int needed = (fighter.MaxHealth + enemy->Damage - 1) / enemy->Damage;
+  EXPECT_EQ(blows, std::vector<int>(static_cast<std::size_t>(needed), enemy->Damage));
   EXPECT_FALSE(enemy->IsDead);
 
   const auto spawned = Named(trace, "EnemySpawned");
