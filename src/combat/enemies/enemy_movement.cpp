@@ -7,6 +7,7 @@
 #include "combat/walk_cycle.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
 
 namespace game {
 
@@ -28,7 +29,21 @@ float EnemyMovement::FreeDirection(float dirX) const {
   if (!player || player->IsDead) return dirX;
   const float toPlayer = player->transform().position().x - transform().position().x;
   const bool towardPlayer = dirX * toPlayer > 0;
-  return towardPlayer && std::abs(toPlayer) <= kFighterContactDistance ? 0.0f : dirX;
+  return towardPlayer && std::abs(toPlayer) <= ContactDistance(*player) ? 0.0f : dirX;
+}
+
+namespace {
+
+// The radius of the shell a root stands in, as large as the root is scaled.
+float ShellReach(const engine::GameObject& root) {
+  const auto* shell = root.GetComponent<engine::CapsuleCollider>();
+  return shell ? shell->radius * root.transform().lossyScale().x : 0.0f;
+}
+
+}  // namespace
+
+float EnemyMovement::ContactDistance(const engine::Component& fighter) const {
+  return ShellReach(gameObject()) + ShellReach(fighter.gameObject());
 }
 
 }  // namespace game

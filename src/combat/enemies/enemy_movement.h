@@ -18,9 +18,6 @@ class EnemyController;
 // it holds the enemy back where its shell meets the fighter's: walking on would push it through.
 class EnemyMovement : public engine::Component {
  public:
-  // Between the two roots when the shells touch.
-  static constexpr float kFighterContactDistance = 1.3f;
-
   engine::Ref<game::EnemyController> EnemyController;
   std::vector<engine::Ref<engine::Rigidbody>> Legs;
   float Speed = 1;  // sideways easing rate
@@ -36,6 +33,8 @@ class EnemyMovement : public engine::Component {
  private:
   // The x direction it may walk in this frame.
   [[nodiscard]] float FreeDirection(float dirX) const;
+  // Between this root and the fighter's when their shells touch.
+  [[nodiscard]] float ContactDistance(const engine::Component& fighter) const;
 
   engine::RoutineHandle walkCycle_;
 };

@@ -119,7 +119,12 @@ TEST_F(MeleeEnemyTest, AWalkingEnemyStopsWhereItMeetsTheFighterInsteadOfPassingT
   fighter_->CurrentHealth = 1000;  // it outlives the swordsman's blows
   Frames(600);
   EXPECT_LT(enemy.Dir.x, 0) << "it still presses toward the fighter";
-  EXPECT_NEAR(enemy.transform().position().x, EnemyMovement::kFighterContactDistance, 0.05f);
+  // Where the two shells touch.
+  const auto reach = [](const engine::Component& root) {
+    return root.gameObject().GetComponent<engine::CapsuleCollider>()->radius *
+           root.transform().lossyScale().x;
+  };
+  EXPECT_NEAR(enemy.transform().position().x, reach(enemy) + reach(*fighter_), 0.05f);
 }
 
 struct DuelCase {
