@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/enemies/enemy_controller.h"
+#include "combat/enemies/enemy_trace.h"
 #include "combat/line_draw.h"
 #include "combat/player_controller.h"
 #include "combat/player_movement.h"
@@ -133,6 +134,7 @@ EnemyController* GameManager::SpawnEnemy(const EnemyData& data) {
   }
   const glm::vec3 at = spot ? spot->position() : glm::vec3(0);
   enemy->HandleSpawn({at.x, at.y, kEnemyDepth}, data.SpawnArea);
+  TraceEnemySpawned(*enemy);
   return enemy;
 }
 

@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "combat/body_parts.h"
+#include "combat/enemies/enemy_standard.h"
+#include "combat/enemies/enemy_trace.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
 #include "combat/unit_vector.h"
@@ -39,7 +41,12 @@ void EnemyController::Start() {
 }
 
 void EnemyController::Update() {
+  HandleFallOut();
   UpdateEnemy();
+}
+
+const std::string& EnemyController::TemplateName() const {
+  return gameObject().name();
 }
 
 void EnemyController::SetupPlayer() {
@@ -51,6 +58,20 @@ void EnemyController::SetupPlayer() {
 
 void EnemyController::HandleSpawn(glm::vec3 pos, SpawnArea /*area*/) {
   transform().SetPosition(glm::vec3(pos.x, pos.y, kSpawnDepth));
+  placedHeight_ = pos.y;
+}
+
+glm::vec3 EnemyController::BodyPosition() const {
+  return transform().position();
+}
+
+void EnemyController::HandleFallOut() {
+  if (BodyPosition().y > placedHeight_ - kFallOutDepth) return;
+  if (!IsDead) {
+    Death();
+    return;
+  }
+  gameObject().SetActive(false);
 }
 
 void EnemyController::AddToCamera() {
@@ -61,8 +82,10 @@ void EnemyController::AddToCamera() {
 }
 
 void EnemyController::SetupHealthbar() {
-  // A duel opponent's numbers come from the duel rules instead.
-  if (!GameManager::PvpMode) {
+  if (GameManager::PvpMode) {
+    // A duel opponent's numbers come from the player's fighter instead.
+    if (auto* melee = gameObject().GetComponent<EnemyStandard>()) melee->SetPvPStats();
+  } else {
     const float scale = 1 + kHealthPerLevel * static_cast<float>(SaveMgr::SaveData->CurrentLevel);
     MaxHealth = RoundHalfEven(scale * static_cast<float>(MaxHealth));
   }
@@ -93,6 +116,7 @@ void EnemyController::Death() {
     }
     Rb->AddForce(kDeathImpulse * away, engine::ForceMode::Impulse);
   }
+  TraceEnemyDied(*this);
   OnDeath.Raise();
   GameManager::Instance().OnEnemyDeath(*this);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "data/enums.h"
+#include "data/template_params.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
@@ -27,6 +29,8 @@ class EnemyController : public engine::Component {
  public:
   static constexpr float kSpawnDepth = -2.942f;  // the enemies' lane
   static constexpr float kCameraJoinDistance = 7.5f;
+  // Falling this far below where it was placed takes a body out of play.
+  static constexpr float kFallOutDepth = 10;
 
   int Damage = 0;
   int MaxHealth = 0;  // authored base; scaled by the chapter reached when first active
@@ -45,6 +49,7 @@ class EnemyController : public engine::Component {
   glm::vec3 Dir{0};  // walking direction; only x is used
   engine::Event<> OnDeath;
   float DistFromPlayer = 0;
+  EnemyKind Kind = EnemyKind::Melee;  // as authored; the trace names it
 
   [[nodiscard]] float HealthPercent() const;
 
@@ -54,6 +59,8 @@ class EnemyController : public engine::Component {
   virtual void TakeDamage(int amount);
   // Adds the enemy to the camera's group (once).
   void AddToCamera();
+  // The name the sections call this enemy's template by.
+  [[nodiscard]] const std::string& TemplateName() const;
 
  protected:
   void Awake() override;
@@ -65,6 +72,15 @@ class EnemyController : public engine::Component {
   virtual void Death();
   virtual void UpdateEnemy();
   void SetupHealthbar();
+  // Where the enemy's body is: what must stay in the play space.
+  [[nodiscard]] virtual glm::vec3 BodyPosition() const;
+
+ private:
+  // An enemy that leaves the play space dies, so its section can still be cleared; a dead body
+  // that leaves it is put away instead of falling for ever.
+  void HandleFallOut();
+
+  float placedHeight_ = 0;
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ namespace game {
 class EnemyController;
 
 // Walks a ground enemy sideways along the stage after the x of its controller's Dir, every
-// frame, and steps its ragdoll legs while it moves.
+// frame, and steps its ragdoll legs while it moves. The walk moves the transform directly, so
+// it holds the enemy back where its shell meets the fighter's: walking on would push it through.
 class EnemyMovement : public engine::Component {
  public:
   engine::Ref<game::EnemyController> EnemyController;
@@ -30,6 +31,11 @@ class EnemyMovement : public engine::Component {
   void Update() override;
 
  private:
+  // The x direction it may walk in this frame.
+  [[nodiscard]] float FreeDirection(float dirX) const;
+  // Between this root and the fighter's when their shells touch.
+  [[nodiscard]] float ContactDistance(const engine::Component& fighter) const;
+
   engine::RoutineHandle walkCycle_;
 };
 

@@ -1,8 +1,10 @@
+// The melee enemy's dressing, its attack's set-up and its walking.
 #include "combat/enemies/enemy_standard.h"
 
 #include "combat/body_parts.h"
 #include "combat/collision_groups.h"
 #include "combat/enemies/enemy_movement.h"
+#include "combat/enemies/follow_recorded_attack.h"
 #include "combat/hit_detector.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
@@ -12,7 +14,6 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/render/trail_renderer.h"
 #include "save/save_mgr.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr float kTipRadius = 0.5f;
 constexpr float kTipTrailWidth = 0.2f;
 constexpr float kDamagePerLevel = 0.05f;
-constexpr int kDisarmedFactor = 2;
 
 }  // namespace
 
@@ -35,13 +35,11 @@ void EnemyStandard::SetupPlayer() {
 }
 
 void EnemyStandard::CustomizePlayer() {
-  if (!GameManager::PvpMode) {
+  if (GameManager::PvpMode) {
+    DressAsOpponent();
+  } else {
     const float scale = 1 + kDamagePerLevel * static_cast<float>(SaveMgr::SaveData->CurrentLevel);
     Damage = RoundHalfEven(scale * static_cast<float>(Damage));
-  }
-  if (auto* detector =
-          HitDetector ? HitDetector->gameObject().GetComponent<game::HitDetector>() : nullptr) {
-    detector->Damage = Damage;
   }
   if (SkinData) {
     Skin = &engine::Instantiate(*SkinData, Mesh.get());
@@ -82,6 +80,25 @@ void EnemyStandard::SetupWeapon() {
   }
 }
 
+void EnemyStandard::SetupAttacks() {
+  if (Follower) {
+    Follower->Setup(Attack, AttackTimeOverride);
+    sectionStart_ = GameManager::Instance().OnSectionStart.Subscribe([follower = Follower] {
+      if (follower) follower->StartAttacking();
+    });
+  }
+  UpdateDamage();
+  // An enemy that arrives during a section swings at once.
+  if (GameManager::Instance().LevelStarted && Follower) Follower->StartAttacking();
+}
+
+void EnemyStandard::UpdateDamage() {
+  if (auto* detector =
+          HitDetector ? HitDetector->gameObject().GetComponent<game::HitDetector>() : nullptr) {
+    detector->Damage = Damage;
+  }
+}
+
 void EnemyStandard::HandleSpawn(glm::vec3 pos, SpawnArea area) {
   if (area == SpawnArea::Left) transform().Rotate(glm::vec3(0, 180, 0));
   EnemyController::HandleSpawn(pos, area);
@@ -97,50 +114,6 @@ void EnemyStandard::UpdateEnemy() {
   if (!target) return;
   // The x of the 3D unit vector: the walk slows when the target lies mostly above or behind.
   Dir = glm::vec3(Unit(target->position() - transform().position()).x, 0, 0);
-}
-
-void EnemyStandard::TakeDamage(int amount) {
-  if (Disarmed) amount *= kDisarmedFactor;
-  EnemyController::TakeDamage(amount);
-  // Rolled on every hit, dead or already disarmed alike.
-  PlayerController* player = GameManager::Instance().PlayerController.get();
-  if (player && player->GetDisarmChance(DisarmChanceModifier)) Disarm();
-}
-
-void EnemyStandard::Disarm() {
-  if (HitDetector) HitDetector->gameObject().SetActive(false);
-  DropWeapon();
-}
-
-void EnemyStandard::DropWeapon() {
-  if (Disarmed) return;
-  Disarmed = true;
-  if (!HitDetector) return;
-  // The tip sits on the weapon's Tip, whose parent is the weapon's root.
-  engine::Transform* tipParent = HitDetector->parent();
-  engine::Transform* root = tipParent ? tipParent->parent() : nullptr;
-  auto* weapon = root ? root->gameObject().GetComponent<game::WeaponData>() : nullptr;
-  if (!weapon) return;
-  weapon->transform().SetParent(nullptr);
-  if (auto* body = weapon->gameObject().GetComponent<engine::Rigidbody>()) {
-    body->SetUseGravity(true);
-    body->SetKinematic(false);
-  }
-  if (auto* collider = weapon->gameObject().GetComponent<engine::Collider>()) {
-    collider->SetEnabled(true);
-  }
-}
-
-void EnemyStandard::Death() {
-  EnemyController::Death();
-  if (HitDetector) {
-    if (auto* chain = HitDetector->gameObject().GetComponent<engine::IKChain>()) {
-      chain->SetEnabled(false);
-    }
-    HitDetector->gameObject().SetActive(false);
-  }
-  if (EnemyMovement) EnemyMovement->SetEnabled(false);
-  DropWeapon();
 }
 
 }  // namespace game

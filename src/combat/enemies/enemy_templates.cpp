@@ -6,6 +6,7 @@
 #include "combat/collision_groups.h"
 #include "combat/enemies/enemy_movement.h"
 #include "combat/enemies/enemy_standard.h"
+#include "combat/enemies/follow_recorded_attack.h"
 #include "combat/weapon_tip.h"
 #include "data/content/game_content.h"
 #include "data/templates/shape_parts.h"
@@ -138,10 +139,11 @@ EnemyLook FindLook(const EnemyParams& params, const GameContent& content,
   return look;
 }
 
-EnemyStandard& AddFighter(const EnemyParams& params, const EnemyLook& look,
+EnemyStandard& AddFighter(const EnemyParams& params, const EnemyLook& look, const AttackDb& attacks,
                           engine::GameObject& root, engine::Transform& mesh) {
   auto& movement = root.AddComponent<EnemyMovement>();
   auto& enemy = root.AddComponent<EnemyStandard>();
+  enemy.Kind = params.kind();
   enemy.Damage = params.Damage;
   enemy.MaxHealth = params.MaxHealth;
   enemy.GoldDrop = params.GoldDrop;
@@ -157,6 +159,10 @@ EnemyStandard& AddFighter(const EnemyParams& params, const EnemyLook& look,
   if (const auto* melee = std::get_if<MeleeParams>(&params.Kind)) {
     enemy.DisarmChanceModifier = melee->DisarmChanceModifier;
     movement.Speed = melee->WalkSpeed;
+    if (melee->Attack >= 0 && melee->Attack < static_cast<int>(attacks.Data.size())) {
+      enemy.Attack = attacks.Data[static_cast<std::size_t>(melee->Attack)];
+    }
+    enemy.AttackTimeOverride = melee->AttackTimeOverride;
   } else if (const auto* archer = std::get_if<ArcherParams>(&params.Kind)) {
     enemy.DisarmChanceModifier = archer->DisarmChanceModifier;
   }
@@ -169,10 +175,10 @@ void BuildEnemy(const EnemyParams& params, const GameContent& content, TemplateL
   engine::GameObject& root = BuildRoot(params, scene, params.kind() == EnemyKind::Flyer);
   engine::Transform& mesh = scene.CreateObject("Mesh", &root.transform()).transform();
   BuildLookProps(params, look, mesh);
-  EnemyStandard& enemy = AddFighter(params, look, root, mesh);
+  EnemyStandard& enemy = AddFighter(params, look, content.Tables.AttackDb, root, mesh);
   engine::GameObject& follower = scene.CreateObject("Follower", &root.transform());
   follower.transform().SetLocalPosition(kWeaponHeldUp);
-  enemy.Follower = follower.transform();
+  enemy.Follower = follower.AddComponent<FollowRecordedAttack>();
   enemy.HitDetector =
       BuildWeaponTip(scene, root.transform(), follower.transform(), kEnemyGroups).transform();
   library.Enemies[params.Name] = root;

@@ -1,33 +1,13 @@
 #include "combat/enemies/enemy_controller.h"
 
-#include "combat/combat_fixture.h"
-#include "combat/enemies/enemy_standard.h"
-#include "combat/enemies/enemy_templates.h"
+#include "combat/enemies/enemy_fixture.h"
+#include "combat/enemies/follow_recorded_attack.h"
 #include "platform/anim/ik_chain.h"
 
 namespace game {
 namespace {
 
-class EnemyTest : public test_support::CombatScene {
- protected:
-  void SetUp() override {
-    BuildEnemyTemplates(test_support::ShippedContent(), templates_, engine_.templates());
-    Load([this](engine::Scene& scene) { fighter_ = &AddFighter(scene, {0, 0.9f, -2.942f}); });
-    fighter_->SetupPlayer();
-    fighter_->Rb->SetKinematic(true);
-  }
-
-  EnemyStandard& Spawn(const std::string& name, glm::vec3 at, SpawnArea area = SpawnArea::Right) {
-    engine::GameObject* templ = templates_.FindEnemy(name);
-    EXPECT_NE(templ, nullptr) << name;
-    auto& enemy = *engine::Instantiate(*templ).GetComponent<EnemyStandard>();
-    enemy.HandleSpawn(at, area);
-    enemy.Rb->SetKinematic(true);  // placed by the tests alone
-    return enemy;
-  }
-
-  PlayerController* fighter_ = nullptr;
-};
+using EnemyTest = test_support::EnemyScene;
 
 TEST_F(EnemyTest, EveryAuthoredEnemyHasATaggedTemplateWithItsParts) {
   for (const EnemyParams& params : test_support::ShippedContent().Enemies) {
@@ -37,7 +17,7 @@ TEST_F(EnemyTest, EveryAuthoredEnemyHasATaggedTemplateWithItsParts) {
     const auto* enemy = templ->GetComponent<EnemyStandard>();
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->HitDetector->gameObject().name(), "Tip");
-    EXPECT_EQ(enemy->Follower->parent(), &templ->transform());
+    EXPECT_EQ(enemy->Follower->transform().parent(), &templ->transform());
   }
 }
 
@@ -123,6 +103,30 @@ TEST_F(EnemyTest, OnceTheSectionStartsTheEnemyWalksTowardTheFighter) {
   Frames(10);
   EXPECT_LT(enemy.Dir.x, 0);
   EXPECT_LT(enemy.transform().position().x, before);
+}
+
+TEST_F(EnemyTest, AnEnemyThatFallsOutOfPlayDiesAndItsDeathCounts) {
+  EnemyStandard& enemy = Spawn("Swordsman", {5, 0.9f, 0});
+  Frames(1);
+  Manager().EnemiesRemaining = 2;
+  enemy.transform().SetPosition({5, 0.9f - 9.9f, -2.942f});
+  Frames(1);
+  EXPECT_FALSE(enemy.IsDead) << "still within reach of the stage";
+  enemy.transform().SetPosition({5, 0.9f - 10.1f, -2.942f});
+  Frames(1);
+  EXPECT_TRUE(enemy.IsDead);
+  EXPECT_EQ(Manager().EnemiesRemaining, 1);
+}
+
+TEST_F(EnemyTest, ADeadBodyThatFallsOutOfPlayIsPutAwayInsteadOfFallingForEver) {
+  EnemyStandard& enemy = Spawn("Swordsman", {5, 0.9f, 0});
+  Frames(1);
+  enemy.TakeDamage(enemy.CurrentHealth);
+  Frames(10);
+  EXPECT_TRUE(enemy.gameObject().activeSelf());
+  enemy.transform().SetPosition({5, -20, -2.942f});
+  Frames(1);
+  EXPECT_FALSE(enemy.gameObject().activeSelf());
 }
 
 }  // namespace

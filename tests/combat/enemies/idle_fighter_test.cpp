@@ -1,0 +1,71 @@
+// The whole game, headless: a player taps into a section and then leaves the finger off. The
+// section's swordsman walks in swinging its recorded attack and cuts the idle fighter down.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "combat/enemies/enemy_standard.h"
+#include "combat/player_controller.h"
+#include "flow/game_manager.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/trace.h"
+#include "support/game_harness.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec2 kPlayArea{270, 330};
+
+// Chapter 0's second section: one swordsman.
+constexpr const char* kAtTheSecondSection =
+    R"({"LaunchCount":3,"CurrentSection":1,"TotalLevel":2,"BestChapter":1})";
+
+std::vector<nlohmann::ordered_json> Named(const engine::Trace::Capture& trace,
+                                          const std::string& name) {
+  std::vector<nlohmann::ordered_json> found;
+  std::copy_if(trace.lines().begin(), trace.lines().end(), std::back_inserter(found),
+               [&](const nlohmann::ordered_json& line) { return line["event"] == name; });
+  return found;
+}
+
+TEST(IdleFighterTest, TheFirstSwordsmanCutsDownAFighterWhoNeverMoves) {
+  engine::Trace::Capture trace;
+  test_support::GameHarness harness;
+  harness.WriteSaveFile(kAtTheSecondSection);
+  harness.Boot();
+  harness.Step(3);
+  harness.Tap(kPlayArea);
+  harness.Step(2);
+  GameManager& manager = GameManager::Instance();
+  ASSERT_TRUE(manager.LevelStarted);
+  const PlayerController& fighter = *manager.PlayerController;
+  const auto* enemy = harness.engine().activeScene().FindObjectOfType<EnemyStandard>();
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_EQ(fighter.CurrentHealth, fighter.MaxHealth);
+
+  int lowest = fighter.CurrentHealth;
+  std::vector<int> blows;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        if (fighter.CurrentHealth < lowest) blows.push_back(lowest - fighter.CurrentHealth);
+        lowest = std::min(lowest, fighter.CurrentHealth);
+        return fighter.IsDead;
+      },
+      60.0));
+  // Blow after blow of the swordsman's damage, until the last one finishes the fighter.
+  const int needed = (fighter.MaxHealth + enemy->Damage - 1) / enemy->Damage;
+  EXPECT_EQ(blows, std::vector<int>(static_cast<std::size_t>(needed), enemy->Damage));
+  EXPECT_FALSE(enemy->IsDead);
+
+  const auto spawned = Named(trace, "EnemySpawned");
+  ASSERT_EQ(spawned.size(), 1u);
+  EXPECT_EQ(spawned[0]["template"], "Swordsman");
+  EXPECT_EQ(spawned[0]["kind"], "melee");
+  const auto ends = Named(trace, "OnLevelEnd");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["win"], false);
+  EXPECT_TRUE(Named(trace, "EnemyDied").empty());
+}
+
+}  // namespace
+}  // namespace game
