@@ -2,15 +2,19 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "combat/effect_mgr.h"
 #include "combat/enemies/enemy_standard.h"
+#include "combat/enemies/follow_recorded_attack.h"
 #include "combat/hit_effect.h"
 #include "combat/player_controller.h"
+#include "combat/sound_mgr.h"
 #include "combat/unit_vector.h"
 #include "core/object_pooler.h"
 #include "data/db_mgr.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/trace.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -21,6 +25,7 @@ namespace game {
 namespace {
 
 constexpr glm::quat kNoRotation(1, 0, 0, 0);
+constexpr float kParryPauseSeconds = 0.35f;
 constexpr Color kUnknownEnemyColor(1, 0, 0, 1);
 
 void Push(engine::GameObject& object, glm::vec3 impulse) {
@@ -147,6 +152,8 @@ void HitDetector::Parry(const engine::Collision& collision, engine::GameObject& 
     return;
   }
   StartDisable(collision.collider);
+  engine::Trace::Record("Parry");
+  SoundMgr::Instance().PlayOneShot(SoundType::Clash);
   auto* enemy = owner.GetComponent<EnemyController>();
   const glm::vec3 at = collision.point;
   ObjectPooler::Instance().SpawnFromPool("YellowHit", at, kNoRotation);
@@ -157,6 +164,10 @@ void HitDetector::Parry(const engine::Collision& collision, engine::GameObject& 
   Push(player, kPlayerKnockBack * Unit(at - owner.transform().position()));
   if (enemy && enemy->IsDead) return;
   Push(owner, kEnemyKnockBack * Unit(at - player.transform().position()));
+  if (auto* melee = dynamic_cast<EnemyStandard*>(enemy); melee && melee->Follower) {
+    melee->Follower->Disable(kParryPauseSeconds);
+  }
+  EffectMgr::HapticVibrate(VibrateType::Light);
 }
 
 void HitDetector::Strike(const engine::Collision& collision, engine::GameObject& owner,

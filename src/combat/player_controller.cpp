@@ -48,9 +48,11 @@ float PlayerController::ArmorPercent() const {
 
 void PlayerController::SetupPlayer() {
   GameManager& manager = GameManager::Instance();
+  subscriptions_.push_back(manager.OnTransitionStart.Subscribe([this] { ShowHealthbar(); }));
   subscriptions_.push_back(manager.OnTransitionStart.Subscribe([this] { OnTransitionStart(); }));
   subscriptions_.push_back(manager.OnTransitionEnd.Subscribe([this] { OnTransitionEnd(); }));
   subscriptions_.push_back(manager.OnSectionStart.Subscribe([this] { EnableWeapon(); }));
+  subscriptions_.push_back(manager.OnSectionStart.Subscribe([this] { StartHideHealthbar(); }));
   subscriptions_.push_back(
       manager.OnWeaponCustomize.Subscribe([this](WeaponType type) { SwapWeapon(type); }));
   subscriptions_.push_back(
@@ -62,6 +64,7 @@ void PlayerController::SetupPlayer() {
   Rb = gameObject().GetComponent<engine::Rigidbody>();
   CustomizePlayer();
   UpdateStats();
+  SetupHealthbar();
   FirstDisarm = true;
   ApplySavedPowerUps();
   if (GameManager::SuperWeapon) OnClaimSuperWeapon();

@@ -9,6 +9,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/tween/tween_handle.h"
 
 namespace engine {
 class Collider;
@@ -25,7 +27,12 @@ class Scene;
 namespace game {
 
 class PlayerMovement;
+class UIHealthbar;
 struct TemplateLibrary;
+
+// What hurt the fighter, as the trace names it.
+enum class DamageSource { Melee, Arrow, Bomb, Flyer };
+[[nodiscard]] const char* DamageSourceName(DamageSource source);
 
 // The player's fighter: dressed from the saved record (body colour, weapon, hat), holding its
 // combat numbers, steering its weapon hand with the finger, taking damage and healing, and
@@ -65,7 +72,9 @@ class PlayerController : public engine::Component {
   int PiercingDamage = 0;
   int BigHead = 0;  // read by enemies as they are dressed
   int Disarm = 0;
-  bool FirstDisarm = false;  // false while the one-time disarm bonus is pending
+  bool FirstDisarm = false;                 // false while the one-time disarm bonus is pending
+  engine::RoutineHandle HideHealthRoutine;  // the pending fade of the health bar
+  engine::Ref<UIHealthbar> Healthbar;
 
   [[nodiscard]] float HealthPercent() const;
   [[nodiscard]] float ArmorPercent() const;
@@ -81,9 +90,11 @@ class PlayerController : public engine::Component {
   // Rolls a disarm against the enemy's modifier (higher is harder).
   [[nodiscard]] bool GetDisarmChance(float modifier);
 
-  void TakeDamage(int amount);
-  void Heal(int amount);
-  void GiveArmor(int amount);
+  // A hit: armour takes half of it while there is any, health the whole of it otherwise.
+  // Ignored between stages and while the component is disabled.
+  void TakeDamage(int amount, DamageSource by = DamageSource::Melee);
+  void Heal(int amount);       // up to MaxHealth
+  void GiveArmor(int amount);  // up to MaxArmor
 
   void SwitchColor();
   void SwapWeapon(WeaponType type);  // the type is ignored: the saved weapon is worn
@@ -94,6 +105,11 @@ class PlayerController : public engine::Component {
   void OnTransitionStart();
   void OnTransitionEnd();
   void EnableWeapon();
+
+  // The floating bar: shown at full opacity, then faded 2 s later except in a power-up room.
+  // The fixed duel bars never fade.
+  void ShowHealthbar();
+  void StartHideHealthbar();
 
   // One frame of the finger steering the hand.
   void HandlePathDrawing();
@@ -108,12 +124,15 @@ class PlayerController : public engine::Component {
   void ApplySavedPowerUps();
   void Death();
   void TweenFacing(float yaw);
+  void SetupHealthbar();
+  engine::Routine HideHealthbar();
 
   [[nodiscard]] engine::Collider* TipCollider() const;
   [[nodiscard]] engine::IKChain* TipChain() const;
 
   std::vector<engine::Ref<engine::MeshRenderer>> skinRenderers_;
   std::vector<engine::Subscription> subscriptions_;
+  engine::TweenHandle healthbarFade_;
 };
 
 // The player's fighter as the game scene holds it, undressed: the "Player" root with its body

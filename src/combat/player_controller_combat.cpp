@@ -2,17 +2,22 @@
 #include <algorithm>
 
 #include "combat/body_parts.h"
+#include "combat/effect_mgr.h"
 #include "combat/player_controller.h"
 #include "combat/player_movement.h"
 #include "combat/round_half_even.h"
+#include "combat/sound_mgr.h"
 #include "core/object_pooler.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
+#include "platform/engine/trace.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "save/save_mgr.h"
+#include "ui/damage_text_ui.h"
+#include "ui/ui_healthbar.h"
 
 namespace game {
 namespace {
@@ -42,38 +47,73 @@ bool PlayerController::GetDisarmChance(float modifier) {
   return modifier + u <= kDisarmChancePerPowerUp * static_cast<float>(Disarm);
 }
 
-void PlayerController::TakeDamage(int amount) {
+const char* DamageSourceName(DamageSource source) {
+  switch (source) {
+    case DamageSource::Melee:
+      return "melee";
+    case DamageSource::Arrow:
+      return "arrow";
+    case DamageSource::Bomb:
+      return "bomb";
+    case DamageSource::Flyer:
+      return "flyer";
+  }
+  return "unknown";
+}
+
+void PlayerController::TakeDamage(int amount, DamageSource by) {
   GameManager& manager = GameManager::Instance();
   if (manager.InTransition || !enabled()) return;
   manager.HitCombo = 0;
+  SoundMgr::Instance().PlayOneShot(SoundType::Impact);
   ShakeCamera(kHitShakeSeconds, kHitShakeStrength);
-  ObjectPooler::Instance().SpawnFromPool("DamageText", glm::vec3(0), glm::quat(1, 0, 0, 0));
 
+  int shown = amount;
+  bool dies = false;
   if (CurrentArmor >= 1) {
     // Armour takes the whole hit at half strength; it may fall below 0, health is untouched.
-    CurrentArmor -= RoundHalfEven(static_cast<float>(amount) * kArmorShare);
+    shown = RoundHalfEven(static_cast<float>(amount) * kArmorShare);
+    CurrentArmor -= shown;
     if (CurrentArmor < 1) {
       if (PlayerSkin && PlayerSkin->Armor) PlayerSkin->Armor->SetActive(false);
       SaveMgr::SaveData->CurrentArmor = 0;
       SaveMgr::Save();
+    } else {
+      EffectMgr::HapticVibrate(VibrateType::Heavy);
     }
-    return;
+    if (Healthbar) Healthbar->UpdateArmorFill(ArmorPercent());
+  } else {
+    StartRoutine(DamageFlash(skinRenderers_));
+    CurrentHealth -= amount;
+    dies = CurrentHealth < 1;
+    if (!dies) EffectMgr::HapticVibrate(VibrateType::Medium);
+    if (Healthbar) Healthbar->UpdateFill(HealthPercent());
   }
-  StartRoutine(DamageFlash(skinRenderers_));
-  CurrentHealth -= amount;
-  if (CurrentHealth < 1) Death();
+  engine::Trace::Record("PlayerDamaged", {{"amount", amount},
+                                          {"by", DamageSourceName(by)},
+                                          {"health", CurrentHealth},
+                                          {"armor", CurrentArmor}});
+  ShowDamageNumber(shown, Healthbar.get(), transform());
+  ShowHealthbar();
+  StartHideHealthbar();
+  // Last: losing the run disables this component and ends the fight.
+  if (dies) Death();
 }
 
 void PlayerController::Heal(int amount) {
   ObjectPooler::Instance().SpawnFromPool("HealEffect", transform().position(),
                                          glm::quat(1, 0, 0, 0));
   CurrentHealth = std::clamp(CurrentHealth + amount, 0, MaxHealth);
+  if (Healthbar) Healthbar->UpdateFill(HealthPercent());
+  ShowHealthbar();
 }
 
 void PlayerController::GiveArmor(int amount) {
   if (PlayerSkin && PlayerSkin->Armor) PlayerSkin->Armor->SetActive(true);
   // Broken armour counts as none: a fresh plate gives its full amount.
   CurrentArmor = std::clamp(std::max(0, CurrentArmor) + amount, 0, MaxArmor);
+  if (Healthbar) Healthbar->UpdateArmorFill(ArmorPercent());
+  ShowHealthbar();
 }
 
 void PlayerController::Death() {
@@ -86,6 +126,7 @@ void PlayerController::Death() {
   }
   if (Tip) Tip->gameObject().SetActive(false);
   if (PlayerMovement) PlayerMovement->SetEnabled(false);
+  EffectMgr::Vibrate();
   GameManager& manager = GameManager::Instance();
   if (CameraController* camera = manager.CameraController.get()) camera->RemoveAllTargets();
   manager.Lose();

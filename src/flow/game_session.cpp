@@ -8,6 +8,7 @@
 #include "platform/anim/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/camera/camera_rig_system.h"
+#include "platform/haptics/haptics_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/render_system.h"
 #include "platform/sdk/sdk_system.h"
@@ -19,6 +20,12 @@
 #include "services/analytics.h"
 
 namespace game {
+namespace {
+
+// The clips are made at the output rate, so the mixer plays them without resampling.
+constexpr int kClipSampleRate = 48000;
+
+}  // namespace
 
 GameSession::GameSession(SessionDevices devices) : devices_(devices) {}
 
@@ -52,6 +59,7 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
   templates_ = TemplateLibrary::Build(*content_, engine_.templates());
   BuildEnemyTemplates(*content_, templates_, engine_.templates());
   pools_ = BuildPools(engine_.templates());
+  sounds_ = engine::SynthesiseStandardSounds(kClipSampleRate);
   RegisterScenes(*this);
   return {};
 }
@@ -67,6 +75,7 @@ void GameSession::InstallSystems() {
   engine_.AddSystem<engine::CameraRigSystem>();
   auto& render = engine_.AddSystem<engine::RenderSystem>(devices_.renderer);
   engine_.AddSystem<engine::AudioSystem>(devices_.audio);
+  engine_.AddSystem<engine::HapticsSystem>(devices_.haptics);
   auto* ui = engine_.GetSystem<engine::UiSystem>();
   renderSubscription_ =
       render.OnBuildUi([ui](engine::UiDrawList& list) { ui->BuildDrawList(list); });

@@ -9,6 +9,7 @@
 #include "data/content/game_content.h"
 #include "data/templates/template_library.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
 #include "platform/haptics/haptics.h"
 #include "platform/render/renderer.h"
@@ -53,6 +54,7 @@ class GameSession {
   [[nodiscard]] const GameContent& content() const { return *content_; }
   [[nodiscard]] const TemplateLibrary& templates() const { return templates_; }
   [[nodiscard]] const std::vector<Pool>& pools() const { return pools_; }
+  [[nodiscard]] const engine::StandardSounds& sounds() const { return sounds_; }
   [[nodiscard]] engine::Services& services() { return services_; }
   [[nodiscard]] SessionDevices& devices() { return devices_; }
   [[nodiscard]] engine::Storage& storage() { return *storage_; }
@@ -69,6 +71,7 @@ class GameSession {
   std::optional<GameContent> content_;
   TemplateLibrary templates_;
   std::vector<Pool> pools_;
+  engine::StandardSounds sounds_;  // made once: every load of the game scene plays them
   engine::Services services_;
   engine::Subscription renderSubscription_;
   engine::Subscription firstSceneLoaded_;

@@ -1,7 +1,8 @@
 #pragma once
 // A small game scene for the combat tests: the shipped content and templates, a level-flow
-// manager whose flags the tests set by hand, the camera rig, the pools the fighter uses, and a
-// pointer the tests move. Header-only: every combat test program includes it.
+// manager whose flags the tests set by hand, the camera rig, the game's pools, recording sound
+// and haptics devices, a data folder of the test's own, and a pointer the tests move. Header-only:
+// every combat test program includes it.
 
 #include <functional>
 #include <memory>
@@ -10,24 +11,39 @@
 
 #include "combat/line_draw.h"
 #include "combat/player_controller.h"
+#include "combat/sound_mgr.h"
 #include "core/object_pooler.h"
 #include "data/content/content_loader.h"
 #include "data/db_mgr.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
+#include "flow/scenes/pool_templates.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/clip_synth.h"
 #include "platform/camera/camera_target_group.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/engine/engine.h"
+#include "platform/haptics/haptics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/storage.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
 #include "save/save_mgr.h"
+#include "support/fakes/recording_audio_device.h"
+#include "support/fakes/recording_haptics.h"
 #include "support/fakes/test_input.h"
 #include "support/shipped_content.h"
+#include "support/temp_folder.h"
 
 namespace test_support {
+
+inline const engine::StandardSounds& GameSounds() {
+  static const engine::StandardSounds sounds = engine::SynthesiseStandardSounds(48000);
+  return sounds;
+}
 
 class CombatScene : public ::testing::Test {
  protected:
@@ -35,7 +51,12 @@ class CombatScene : public ::testing::Test {
     engine_.input().SetSource(pointer_);
     engine_.AddSystem<engine::TweenSystem>();
     engine_.AddSystem<engine::UiSystem>();
+    engine_.AddSystem<engine::AudioSystem>(audio_);
+    engine_.AddSystem<engine::HapticsSystem>(haptics_);
     templates_ = game::TemplateLibrary::Build(ShippedContent(), engine_.templates());
+    pools_ = game::BuildPools(engine_.templates());
+    // Breaking armour saves the record: it goes to a folder of the test's own.
+    game::SaveMgr::Bind(storage_, preferences_, game::SaveBounds{});
     game::SaveMgr::SaveData = game::SaveData{};
   }
 
@@ -45,13 +66,8 @@ class CombatScene : public ::testing::Test {
       auto& db = scene.CreateObject("DbMgr").AddComponent<game::DbMgr>();
       db.Content = &ShippedContent();
       db.Templates = &templates_;
-      auto& pooler = scene.CreateObject("ObjectPooler").AddComponent<game::ObjectPooler>();
-      for (const char* tag : {"DamageText", "HealEffect", "HitEffect", "YellowHit"}) {
-        pooler.pools.push_back({.tag = tag,
-                                .Template = &engine_.templates().CreateObject(tag),
-                                .size = 2,
-                                .parent = {}});
-      }
+      scene.CreateObject("ObjectPooler").AddComponent<game::ObjectPooler>().pools = pools_;
+      game::BuildSoundMgr(scene, GameSounds());
       auto& manager = scene.CreateObject("GameManager").AddComponent<game::GameManager>();
       manager.SetEnabled(false);  // the tests run the flow's flags by hand
       manager.PlayerMaxHealth = 100;
@@ -79,9 +95,15 @@ class CombatScene : public ::testing::Test {
     return fighter;
   }
 
+  TempFolder folder_;
+  engine::Storage storage_{folder_.path() / "data"};
+  engine::PreferenceStore preferences_{storage_};
+  RecordingAudioDevice audio_;
+  RecordingHaptics haptics_;
   engine::Engine engine_;
   std::shared_ptr<TestInput> pointer_ = std::make_shared<TestInput>();
   game::TemplateLibrary templates_;
+  std::vector<game::Pool> pools_;
 
  private:
   game::CameraController& BuildCameraRig(engine::Scene& scene) {

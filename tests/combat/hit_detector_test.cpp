@@ -3,9 +3,14 @@
 #include "combat/combat_fixture.h"
 #include "combat/enemies/enemy_standard.h"
 #include "combat/enemies/enemy_templates.h"
+#include "combat/enemies/follow_recorded_attack.h"
+#include "combat/hit_effect.h"
 #include "combat/unit_vector.h"
+#include "platform/anim/ik_chain.h"
+#include "platform/engine/trace.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
+#include "platform/render/particle_system.h"
 
 namespace game {
 namespace {
@@ -221,6 +226,84 @@ INSTANTIATE_TEST_SUITE_P(Parries, ParryTest,
                                            ParryCase{true, 1, 2, true},
                                            ParryCase{true, 3, 6, false},
                                            ParryCase{false, 3, 6, false}));
+
+// Whose weapon strikes whom, and the colour the burst takes.
+struct BurstCase {
+  const char* name;
+  bool onEnemy;
+};
+
+class HitBurstTest : public HitDetectorTest, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(HitBurstTest, AStruckBodyBurstsInItsOwnColourJustInFrontOfTheContact) {
+  SaveMgr::SaveData->CurrentColor = 1;
+  engine::GameObject& struck = GetParam().onEnemy ? enemy_->gameObject() : fighter_->gameObject();
+  HitDetector& tip = GetParam().onEnemy ? FighterTip() : EnemyTip(*enemy_);
+  const glm::vec3 point = struck.transform().position() + glm::vec3(0.2f, 1.5f, 0.1f);
+  Touch(tip, struck, point);
+  const auto* burst = engine_.activeScene().FindObjectOfType<HitEffect>();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_NEAR(glm::distance(burst->transform().position(), point - glm::vec3(0, 0, 1)), 0, 1e-4f);
+  const Color colour = GetParam().onEnemy
+                           ? enemy_->Color
+                           : test_support::ShippedContent().Tables.PlayerColorDb.Data.at(1);
+  EXPECT_EQ(burst->DebriParticles->main.startColor, Color(colour.r, colour.g, colour.b, 1));
+  EXPECT_EQ(burst->FlashParticles->main.startColor,
+            Color(colour.r, colour.g, colour.b, HitEffect::kFlashAlpha));
+  EXPECT_TRUE(burst->DebriParticles->isPlaying());
+  EXPECT_TRUE(burst->FlashParticles->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bursts, HitBurstTest,
+                         ::testing::Values(BurstCase{"OnTheEnemy", true},
+                                           BurstCase{"OnThePlayer", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The physics reports the contact of two tips to both, in its own order.
+TEST_F(HitDetectorTest, TipsMeetingInThePhysicsWorldParryOnceWithAClashAndALightTap) {
+  engine::Trace::Capture trace;
+  // Both arms let go of their tips, which are held where they meet in the air above the
+  // fighters.
+  for (engine::Transform* tip : {fighter_->Tip.get(), enemy_->HitDetector.get()}) {
+    tip->gameObject().GetComponent<engine::IKChain>()->SetEnabled(false);
+  }
+  const glm::vec3 meeting = fighter_->transform().position() + glm::vec3(2, 8, 0);
+  audio_.played.clear();
+  haptics_.requests.clear();
+  for (int frame = 0; frame < 3; ++frame) {
+    fighter_->Tip->SetPosition(meeting);
+    enemy_->HitDetector->SetPosition(meeting + glm::vec3(0.05f, 0, 0));
+    Frames(1);
+  }
+  const std::vector<std::string> events = trace.events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Parry"), 1);
+  ASSERT_EQ(audio_.played.size(), 1u);
+  EXPECT_EQ(audio_.played[0].clip, "ClashSound");
+  ASSERT_EQ(haptics_.requests.size(), 1u);
+  EXPECT_EQ(haptics_.requests[0].preset, engine::HapticPreset::kLightImpact);
+  EXPECT_FALSE(FighterTip().Collider->enabled());
+  EXPECT_FALSE(EnemyTip(*enemy_).Collider->enabled());
+  EXPECT_LT(fighter_->Rb->velocity().x, 0);  // thrown back, away from the enemy
+  EXPECT_TRUE(enemy_->Follower->InDelay);    // its swing holds still
+  Frames(24);                                // 0.4 s
+  EXPECT_FALSE(enemy_->Follower->InDelay);
+}
+
+TEST_F(HitDetectorTest, AParryThatKillsTheEnemyRingsButGivesNoTap) {
+  fighter_->PiercingDamage = 3;
+  enemy_->CurrentHealth = 6;
+  const glm::vec3 point = (fighter_->transform().position() + enemy_->transform().position()) / 2.f;
+  audio_.played.clear();
+  haptics_.requests.clear();
+  Touch(EnemyTip(*enemy_), fighter_->Tip->gameObject(), point);
+  ASSERT_TRUE(enemy_->IsDead);
+  ASSERT_FALSE(audio_.played.empty());
+  EXPECT_EQ(audio_.played[0].clip, "ClashSound");
+  for (const auto& request : haptics_.requests) {
+    EXPECT_NE(request.preset, engine::HapticPreset::kLightImpact);
+  }
+  EXPECT_FALSE(enemy_->Follower->InDelay);
+}
 
 TEST_F(HitDetectorTest, AStruckColliderComesBackWhenTheStrikingTipIsPutAwayEarly) {
   Touch(EnemyTip(*enemy_), fighter_->gameObject(), fighter_->transform().position());

@@ -1,8 +1,11 @@
 #include "combat/player_controller.h"
 
+#include "combat/body_parts.h"
 #include "combat/combat_fixture.h"
+#include "platform/anim/animator.h"
 #include "platform/anim/ik_chain.h"
 #include "platform/physics/joint.h"
+#include "platform/physics/ragdoll_controller.h"
 
 namespace game {
 namespace {
@@ -125,6 +128,36 @@ TEST_F(PlayerControllerTest, RunningPoseFacesRightAndFightingPoseFacesTheCamera)
   EXPECT_NEAR(fighter_->transform().eulerAngles().y, 180, 1e-2f);
   EXPECT_FALSE(fighter_->Rb->isKinematic);
   EXPECT_TRUE(fighter_->Tip->gameObject().GetComponent<engine::IKChain>()->enabled());
+}
+
+TEST_F(PlayerControllerTest, InAPowerUpRoomTheFighterDancesLockedAndStill) {
+  Dress();
+  Manager().OnTransitionStart.Raise();
+  Manager().InPowerUp = true;
+  Manager().OnTransitionEnd.Raise();
+  Frames(12);
+  const engine::Animator& animator = *BodyAnimator(*fighter_->PlayerSkin);
+  EXPECT_TRUE(animator.enabled());
+  EXPECT_EQ(animator.currentState(), "Dance");
+  EXPECT_TRUE(BodyRagdoll(*fighter_->PlayerSkin)->Locked);
+  EXPECT_TRUE(fighter_->Rb->isKinematic);
+  EXPECT_FALSE(fighter_->Tip->gameObject().GetComponent<engine::IKChain>()->enabled());
+  EXPECT_NEAR(fighter_->transform().eulerAngles().y, 180, 1e-2f);
+}
+
+TEST_F(PlayerControllerTest, ArrivingToFightHandsTheBodyFromItsAnimationToPhysics) {
+  Dress();
+  Manager().OnTransitionStart.Raise();
+  Frames(3);
+  engine::RagdollController& ragdoll = *BodyRagdoll(*fighter_->PlayerSkin);
+  ASSERT_TRUE(ragdoll.Locked);
+  Manager().OnTransitionEnd.Raise();
+  EXPECT_FALSE(ragdoll.Locked);
+  EXPECT_FALSE(BodyAnimator(*fighter_->PlayerSkin)->enabled());
+  for (const auto& body : ragdoll.RigidBodies) {
+    EXPECT_FALSE(body->isKinematic);
+    EXPECT_TRUE(body->useGravity);
+  }
 }
 
 }  // namespace

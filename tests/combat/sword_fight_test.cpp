@@ -3,6 +3,7 @@
 
 #include "combat/enemies/enemy_controller.h"
 #include "combat/player_controller.h"
+#include "combat/swing_script.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene.h"
 #include "support/game_harness.h"
@@ -10,46 +11,21 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 kPlayArea{270, 330};
 constexpr double kFightSeconds = 20;
 
 class SwordFightTest : public ::testing::Test {
  protected:
   // A returning player (no tutorial over the menu) with `damageUpgrade` bought, in play.
   void EnterPlay(int damageUpgrade) {
-    harness.WriteSaveFile(R"({"LaunchCount":3,"CurrentLevel":1,"TotalLevel":4,"BestChapter":1,)"
-                          R"("DamageUpgrade":)" +
-                          std::to_string(damageUpgrade) + "}");
-    harness.Boot();
-    harness.Step(3);
-    harness.Tap(kPlayArea);
-    harness.Step(2);
+    test_support::EnterPlay(harness, R"(,"DamageUpgrade":)" + std::to_string(damageUpgrade));
     ASSERT_TRUE(GameManager::Instance().LevelStarted);
     enemy = harness.engine().activeScene().FindObjectOfType<EnemyController>();
     ASSERT_NE(enemy, nullptr);
   }
 
-  // Strokes to the right that zigzag down and up, lifting the finger between them: the hand
-  // keeps to the enemy's side, so the fighter walks up to it, and the blade chops at its body.
-  // Swings until `done` holds or the time runs out; whether it came true.
   template <class Predicate>
   bool SwingUntil(Predicate done) {
-    glm::vec2 finger = kPlayArea;
-    const int frames = static_cast<int>(kFightSeconds / test_support::GameHarness::kFrameSeconds);
-    for (int frame = 0; frame < frames && !done(); ++frame) {
-      const int inStroke = frame % 40;
-      if (inStroke == 0) {
-        finger = {150, 330};
-        harness.Press(finger);
-      } else if (inStroke < 36) {
-        finger += glm::vec2(8, (inStroke / 6) % 2 == 0 ? -12 : 6);
-        harness.Move(finger);
-      } else if (inStroke == 36) {
-        harness.Release();
-      }
-      harness.Step();
-    }
-    return done();
+    return test_support::SwingUntil(harness, done, kFightSeconds);
   }
 
   test_support::GameHarness harness;

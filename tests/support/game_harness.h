@@ -66,6 +66,7 @@ class GameHarness {
   [[nodiscard]] const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }
   [[nodiscard]] engine::SettableClock& clock() { return *clock_; }
   [[nodiscard]] RecordingServices& services() { return services_; }
+  [[nodiscard]] RecordingAudioDevice& audio() { return audio_; }
   [[nodiscard]] RecordingHaptics& haptics() { return haptics_; }
 
  private:

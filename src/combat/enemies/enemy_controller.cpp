@@ -3,18 +3,22 @@
 #include <glm/geometric.hpp>
 
 #include "combat/body_parts.h"
+#include "combat/effect_mgr.h"
 #include "combat/enemies/enemy_standard.h"
 #include "combat/enemies/enemy_trace.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
+#include "combat/sound_mgr.h"
 #include "combat/unit_vector.h"
-#include "core/object_pooler.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "save/save_mgr.h"
+#include "ui/damage_text_ui.h"
+#include "ui/ui_healthbar.h"
+#include "ui/ui_panel_game.h"
 
 namespace game {
 namespace {
@@ -90,6 +94,8 @@ void EnemyController::SetupHealthbar() {
     MaxHealth = RoundHalfEven(scale * static_cast<float>(MaxHealth));
   }
   CurrentHealth = MaxHealth;
+  Healthbar = UIPanelGame::CreateHealthbar(transform(), HealthbarOffset);
+  if (Healthbar) Healthbar->UpdateFill(static_cast<float>(MaxHealth));  // above 1: full
 }
 
 void EnemyController::TakeDamage(int amount) {
@@ -99,8 +105,11 @@ void EnemyController::TakeDamage(int amount) {
   if (CameraController* camera = manager.CameraController.get()) {
     camera->Shake(kHitShakeSeconds, kHitShakeStrength);
   }
-  ObjectPooler::Instance().SpawnFromPool("DamageText", glm::vec3(0), glm::quat(1, 0, 0, 0));
+  SoundMgr::Instance().PlayOneShot(SoundType::Impact);
+  ShowDamageNumber(amount, Healthbar.get(), transform());
+  EffectMgr::HapticVibrate(VibrateType::Heavy);
   CurrentHealth -= amount;
+  if (Healthbar) Healthbar->UpdateFill(HealthPercent());
   StartRoutine(DamageFlash(Renderer));
   if (CurrentHealth < 1) Death();
 }
@@ -116,6 +125,7 @@ void EnemyController::Death() {
     }
     Rb->AddForce(kDeathImpulse * away, engine::ForceMode::Impulse);
   }
+  if (Healthbar) Healthbar->gameObject().SetActive(false);
   TraceEnemyDied(*this);
   OnDeath.Raise();
   GameManager::Instance().OnEnemyDeath(*this);

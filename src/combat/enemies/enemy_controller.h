@@ -19,6 +19,8 @@ class Rigidbody;
 
 namespace game {
 
+class UIHealthbar;
+
 // What every enemy kind shares: the set-up sequence, health scaled by the chapter reached,
 // taking damage with its flash, death with its knock-back and its report to the level flow,
 // and joining the camera's group when it comes near the fighter.
@@ -48,6 +50,7 @@ class EnemyController : public engine::Component {
   bool AddedToCamera = false;
   glm::vec3 Dir{0};  // walking direction; only x is used
   engine::Event<> OnDeath;
+  engine::Ref<UIHealthbar> Healthbar;
   float DistFromPlayer = 0;
   EnemyKind Kind = EnemyKind::Melee;  // as authored; the trace names it
 

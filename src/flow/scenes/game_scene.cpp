@@ -2,6 +2,7 @@
 // fresh build of it.
 #include "combat/line_draw.h"
 #include "combat/player_controller.h"
+#include "combat/sound_mgr.h"
 #include "core/object_pooler.h"
 #include "data/db_mgr.h"
 #include "flow/game_manager.h"
@@ -44,6 +45,7 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   db.Templates = &session.templates();
   scene.CreateObject("LevelMgr").AddComponent<LevelMgr>().PvpArena = session.content().PvpArena;
   scene.CreateObject("DuelMgr").AddComponent<DuelMgr>();
+  BuildSoundMgr(scene, session.sounds());
 
   PlayerController& fighter =
       BuildFighter(scene, session.templates(), session.content().PlayerSkin);
@@ -57,8 +59,10 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   camera.Camera->cullingMask &= ~engine::LayerBit(kTrailLayer);
 
   auto* hud = interface.root.GetComponentInChildren<UIPanelGame>(true);
+  engine::Transform* bars =
+      hud && hud->HealthbarParent ? &hud->HealthbarParent->transform() : nullptr;
   scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>().pools =
-      PlaceInterfacePools(session.pools(), hud ? &hud->transform() : nullptr);
+      PlaceInterfacePools(session.pools(), hud ? &hud->transform() : nullptr, bars);
 
   manager.CameraController = &camera;
   manager.PlayerController = &fighter;

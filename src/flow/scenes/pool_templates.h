@@ -13,7 +13,9 @@ namespace game {
 // HUD (see PlaceInterfacePools).
 std::vector<Pool> BuildPools(engine::Scene& templates);
 
-// The pools with the interface pieces placed under `interfaceParent`.
-std::vector<Pool> PlaceInterfacePools(std::vector<Pool> pools, engine::Transform* interfaceParent);
+// The pools with the damage numbers placed under `interfaceParent` and the health bars under
+// `healthbarParent`.
+std::vector<Pool> PlaceInterfacePools(std::vector<Pool> pools, engine::Transform* interfaceParent,
+                                      engine::Transform* healthbarParent);
 
 }  // namespace game

@@ -145,7 +145,7 @@ AudioClip SynthesiseCoins(int sampleRate) {
                 [&](float t) { return chime(t, 1568) + chime(t - 0.075f, 2093); });
 }
 
-StandardClips SynthesiseStandardClips(int sampleRate) {
+StandardSounds SynthesiseStandardSounds(int sampleRate) {
   const auto share = [](AudioClip clip) {
     return std::make_shared<const AudioClip>(std::move(clip));
   };

@@ -5,7 +5,7 @@
 namespace engine {
 
 // The game's five sounds, synthesised at start-up so that no sound files ship.
-struct StandardClips {
+struct StandardSounds {
   AudioClipPtr clash;         // metal on metal: a parry
   AudioClipPtr impact;        // a blow landing on a body
   AudioClipPtr explode;       // a bomb going off
@@ -14,7 +14,7 @@ struct StandardClips {
 };
 
 // Deterministic: the same samples on every run. Each clip peaks at 0.9.
-StandardClips SynthesiseStandardClips(int sampleRate);
+StandardSounds SynthesiseStandardSounds(int sampleRate);
 
 AudioClip SynthesiseClash(int sampleRate);
 AudioClip SynthesiseImpact(int sampleRate);

@@ -32,7 +32,7 @@ float ZeroCrossingRate(const AudioClip& clip) {
 }
 
 TEST(ClipSynthTest, EveryClipIsAudibleBoundedShortAndNamedForTheGame) {
-  const StandardClips clips = SynthesiseStandardClips(kRate);
+  const StandardSounds clips = SynthesiseStandardSounds(kRate);
   const std::pair<AudioClipPtr, const char*> named[] = {{clips.clash, "ClashSound"},
                                                         {clips.impact, "ImpactSound"},
                                                         {clips.explode, "ExplodeSound"},
@@ -53,7 +53,7 @@ TEST(ClipSynthTest, EveryClipIsAudibleBoundedShortAndNamedForTheGame) {
 }
 
 TEST(ClipSynthTest, ClipsHaveTheirCharacter) {
-  const StandardClips clips = SynthesiseStandardClips(kRate);
+  const StandardSounds clips = SynthesiseStandardSounds(kRate);
   // Metal rings bright; a body blow is a dull thump; an explosion rolls on longest.
   EXPECT_GT(ZeroCrossingRate(*clips.clash), 5 * ZeroCrossingRate(*clips.impact));
   EXPECT_GT(ZeroCrossingRate(*clips.collectMoney), 5 * ZeroCrossingRate(*clips.impact));

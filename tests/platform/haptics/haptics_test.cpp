@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/haptics/desktop_haptics.h"
 #include "platform/haptics/haptics.h"
+#include "platform/haptics/haptics_system.h"
 #include "support/fakes/recording_haptics.h"
 
 namespace engine {
@@ -20,6 +22,17 @@ TEST(HapticsTest, RecordingFakeKeepsPresetsAndVibrationsInOrder) {
   EXPECT_EQ(haptics.requests[0].preset, HapticPreset::kSelection);
   EXPECT_TRUE(haptics.requests[1].vibration);
   EXPECT_EQ(haptics.requests[2].preset, HapticPreset::kHeavyImpact);
+}
+
+TEST(HapticsSystemTest, ComponentsReachTheDeviceOfTheCurrentEngineAndNoneWithoutOne) {
+  EXPECT_EQ(HapticsSystem::Find(), nullptr);
+  Engine engine;
+  EXPECT_EQ(HapticsSystem::Find(), nullptr);
+  RecordingHaptics haptics;
+  engine.AddSystem<HapticsSystem>(haptics);
+  ASSERT_NE(HapticsSystem::Find(), nullptr);
+  HapticsSystem::Find()->haptics().Vibrate();
+  EXPECT_EQ(haptics.requests.size(), 1u);
 }
 
 class DesktopHapticsTest : public ::testing::Test {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/enums.h"
+
+namespace game {
+
+// Haptic feedback and the plain device vibration, both silent while the player has switched
+// vibration off in the settings. Without state: every call reads the saved switch.
+class EffectMgr {
+ public:
+  // The haptics preset named by `type`; a value outside the four presets plays nothing. Never
+  // falls back to the plain vibration.
+  static void HapticVibrate(VibrateType type);
+  // One plain vibration of the device's default length.
+  static void Vibrate();
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "ui/ui_healthbar.h"
+
+#include <algorithm>
+
+#include "core/object_pooler.h"
+#include "platform/engine/game_object.h"
+#include "platform/tween/ui_tweens.h"
+#include "ui/game_camera_point.h"
+#include "ui/ui_panel_game.h"
+
+namespace game {
+
+void UIHealthbar::UpdateFill(float newAmount) {
+  engine::TweenHandle trail = TweenPair(health_, HealthFill.get(), FillDelay.get(), newAmount);
+  if (newAmount > 0) return;
+  trail.SetOwner(*this).OnComplete([this] { gameObject().SetActive(false); });
+}
+
+void UIHealthbar::UpdateArmorFill(float newAmount) {
+  TweenPair(armor_, ArmorHealthFill.get(), ArmorFillDelay.get(), newAmount);
+}
+
+engine::TweenHandle UIHealthbar::TweenPair(FillTweens& tweens, engine::Image* fill,
+                                           engine::Image* trail, float amount) {
+  const float shown = std::clamp(amount, 0.0f, 1.0f);
+  // A hit landing before the last one's tweens end takes over from where they are.
+  tweens.fill.Kill();
+  tweens.trail.Kill();
+  if (fill) tweens.fill = engine::TweenFill(*fill, shown, kFillSeconds);
+  if (trail) {
+    tweens.trail = engine::TweenFill(*trail, shown, kTrailSeconds);
+    tweens.trail.SetDelay(kTrailDelaySeconds);
+  }
+  return tweens.trail;
+}
+
+void UIHealthbar::FixedUpdate() {
+  if (Target) transform().SetPosition(GameCameraScreenPoint(Target->position() + Offset));
+}
+
+UIHealthbar* UIPanelGame::CreateHealthbar(engine::Transform& target, glm::vec3 offset) {
+  engine::GameObject* bar =
+      ObjectPooler::Instance().SpawnFromPool("Healthbar", glm::vec3(0), glm::quat(1, 0, 0, 0));
+  auto* healthbar = bar ? bar->GetComponent<UIHealthbar>() : nullptr;
+  if (!healthbar) return nullptr;
+  healthbar->Target = &target;
+  healthbar->Offset = offset;
+  return healthbar;
+}
+
+}  // namespace game
