@@ -37,6 +37,9 @@ std::string RecordFilePath(const engine::Storage& storage, std::string_view name
 
 bool ReadRecordFile(engine::Storage& storage, std::string_view name, const RecordTextReader& read) {
   const std::string file(name);
+  if (engine::Result<> removed = storage.RemoveLeftoverTemporary(name); !removed) {
+    engine::Log::Warning(removed.error());
+  }
   if (storage.Exists(file) && ReadVersion(storage, file, read)) return true;
   const std::string backup = engine::Storage::BackupName(name);
   if (!storage.Exists(backup)) return false;
@@ -45,10 +48,11 @@ bool ReadRecordFile(engine::Storage& storage, std::string_view name, const Recor
   return true;
 }
 
-void WriteRecordFile(engine::Storage& storage, std::string_view name, std::string_view text) {
-  if (engine::Result<> written = storage.WriteText(name, text); !written) {
-    engine::Log::Error("Unable to save data!\nException: " + written.error());
-  }
+engine::Result<> WriteRecordFile(engine::Storage& storage, std::string_view name,
+                                 std::string_view text) {
+  engine::Result<> written = storage.WriteText(name, text);
+  if (!written) engine::Log::Error("Unable to save data!\nException: " + written.error());
+  return written;
 }
 
 }  // namespace game

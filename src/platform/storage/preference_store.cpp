@@ -42,7 +42,7 @@ PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) {
 
 void PreferenceStore::Load() {
   if (!storage_.Exists(kFileName)) return;
-  Result<std::string> text = storage_.ReadText(kFileName);
+  Result<std::string> text = storage_.ReadText(kFileName, ReadLimit::kPreferences);
   Result<Values> values = text ? ParseValues(text.value()) : text.failure();
   if (values) {
     values_ = std::move(values).value();
