@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/engine/quoted_text.h"
+
 namespace game {
 namespace {
 
@@ -48,24 +50,7 @@ void FaultSink::Report(std::string_view path, std::string_view fault) {
 }
 
 std::string Quoted(std::string_view text) {
-  constexpr std::size_t kLongest = 48;
-  std::string out = "\"";
-  for (const char c : text.substr(0, kLongest)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7f) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xf];
-    } else {
-      out += c;
-    }
-  }
-  if (text.size() > kLongest) out += "...";
-  return out + "\"";
+  return engine::QuotedText(text);
 }
 
 nlohmann::json ParseDocument(std::string_view text, FaultSink& sink) {
