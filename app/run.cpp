@@ -27,20 +27,19 @@ constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr double kDemoSeconds = 20.0;
 constexpr double kDefaultScreenshotSeconds = 1.0;
 
-// Loads the --input script into the engine's input; false (after a message) when it is bad.
-bool UseInputScript(const std::string& path, engine::Engine& engine) {
+// The --input script; null (after a message) when it cannot be read or is malformed.
+std::shared_ptr<engine::ScriptedInput> ReadInputScript(const std::string& path) {
   const engine::Result<std::string> text = engine::ReadTextFile(path, engine::ReadLimit::kScript);
   if (!text) {
     std::cerr << "riposte: cannot read input script: " << text.error() << "\n";
-    return false;
+    return nullptr;
   }
   engine::InputScriptResult script = engine::ParseInputScript(text.value());
   if (!script.input) {
     std::cerr << "riposte: " << path << ": " << script.error << "\n";
-    return false;
+    return nullptr;
   }
-  engine.input().SetSource(std::make_shared<engine::ScriptedInput>(std::move(*script.input)));
-  return true;
+  return std::make_shared<engine::ScriptedInput>(std::move(*script.input));
 }
 
 // Warns on stderr when saving fails, once for each cause rather than at every save; the game
@@ -156,6 +155,12 @@ int Run(int argc, char** argv) {
     std::cerr << "riposte: no scene named " << engine::QuotedText(firstScene) << "\n" << Usage();
     return 2;
   }
+  // Read before anything is opened or written, like the scene's name.
+  std::shared_ptr<engine::ScriptedInput> script;
+  if (!options.inputFile.empty()) {
+    script = ReadInputScript(options.inputFile);
+    if (!script) return 2;
+  }
   ApplyDefaultDuration(options);
   // The demo prints what happens: its trace goes to the terminal.
   if (options.demo && options.traceFile.empty()) options.traceFile = "/dev/stdout";
@@ -186,8 +191,8 @@ int Run(int argc, char** argv) {
   engine.scenes().Register(std::string(kSandboxScene),
                            [&session](engine::Scene& scene) { BuildSandboxScene(session, scene); });
   if (backends->events) engine.input().SetSource(backends->events);
-  if (!options.inputFile.empty() && !UseInputScript(options.inputFile, engine)) return 2;
-  if (options.demo && options.inputFile.empty()) {
+  if (script) engine.input().SetSource(script);
+  if (options.demo && !script) {
     engine.input().SetSource(DemoFinger(options.seconds.value_or(kDemoSeconds)));
   }
 

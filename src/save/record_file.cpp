@@ -7,7 +7,7 @@ namespace {
 std::string AsideName(const engine::Storage& storage, std::string_view name) {
   for (int n = 1;; ++n) {
     std::string aside = std::string(name) + ".unreadable-" + std::to_string(n);
-    if (!storage.Exists(aside)) return aside;
+    if (!storage.Taken(aside)) return aside;
   }
 }
 
@@ -40,9 +40,10 @@ bool ReadRecordFile(engine::Storage& storage, std::string_view name, const Recor
   if (engine::Result<> removed = storage.RemoveLeftoverTemporary(name); !removed) {
     engine::Log::Warning(removed.error());
   }
-  if (storage.Exists(file) && ReadVersion(storage, file, read)) return true;
+  // Whatever holds the name is read: what is not a regular file fails and is kept aside.
+  if (storage.Taken(file) && ReadVersion(storage, file, read)) return true;
   const std::string backup = engine::Storage::BackupName(name);
-  if (!storage.Exists(backup)) return false;
+  if (!storage.Taken(backup)) return false;
   if (!ReadVersion(storage, backup, read)) return false;
   engine::Log::Warning("Loaded the previous good save " + RecordFilePath(storage, backup));
   return true;

@@ -54,6 +54,12 @@ bool Storage::Exists(std::string_view name) const {
   return file && std::filesystem::is_regular_file(file.value(), error);
 }
 
+bool Storage::Taken(std::string_view name) const {
+  Result<path> file = ResolveInside(folder_, name);
+  std::error_code error;
+  return file && std::filesystem::exists(std::filesystem::symlink_status(file.value(), error));
+}
+
 Result<> Storage::WriteText(std::string_view name, std::string_view text) {
   Result<path> file = ResolveInside(folder_, name);
   if (!file) return file.failure();

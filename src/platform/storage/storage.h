@@ -28,8 +28,10 @@ class Storage {
 
   // A name that is not a regular file of at most `limit` bytes is a failure (see ReadTextFile).
   Result<std::string> ReadText(std::string_view name, std::size_t limit = ReadLimit::kRecord) const;
-  // False for a refused name too.
+  // A regular file by that name; false for a refused name too.
   bool Exists(std::string_view name) const;
+  // Anything by that name: a file, a folder, a FIFO, a link (even one that leads nowhere).
+  bool Taken(std::string_view name) const;
   Result<> WriteText(std::string_view name, std::string_view text);
   // Adds one line to a log file such as events.jsonl (see AppendLineToFile): no temporary and
   // no backup, since an append never puts what is already there at risk.
