@@ -112,14 +112,14 @@ std::shared_ptr<engine::ScriptedInput> DemoFinger(double seconds) {
   return finger;
 }
 
-// Fixed frames as fast as the machine allows. An offscreen window presents every frame but the
-// last, which the screenshot reads: a frame never presented is never recycled, and the driver's
-// memory would grow with the length of the run.
+// Fixed frames as fast as the machine allows. An offscreen window waits for each frame to be
+// drawn, or the frames it never shows would pile up in the driver; the last frame stays in the
+// window for the screenshot.
 void RunFixedFrames(const Options& options, engine::Engine& engine, Backends& backends,
                     SaveFailureWarning& warning) {
   while (!ShouldStop(options, engine)) {
-    if (backends.window && engine.time().frameCount() > 0) backends.window->SwapBuffers();
     engine.Tick(kHeadlessFrameSeconds);
+    if (backends.window) backends.window->WaitUntilDrawn();
     warning.Check();
   }
 }
