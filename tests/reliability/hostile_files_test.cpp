@@ -5,6 +5,7 @@
 // naming the file and the fault, and nothing is ever lost or crashes.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,8 +31,20 @@ const fs::path kFixtures = RIPOSTE_TEST_FIXTURES;
 
 struct Outcome {
   int status = 0;
-  std::string errors;  // what the program wrote to stderr
+  std::string errors;  // the program's own lines on stderr ("riposte: ..."), not the log's
 };
+
+std::string OwnLines(const std::string& written) {
+  std::string own;
+  std::size_t start = 0;
+  while (start < written.size()) {
+    const std::size_t end = std::min(written.find('\n', start), written.size());
+    if (written.compare(start, 9, "riposte: ") == 0)
+      own += written.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return own;
+}
 
 class HostileFilesTest : public ::testing::Test {
  protected:
@@ -51,7 +64,7 @@ class HostileFilesTest : public ::testing::Test {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     ::testing::internal::CaptureStderr();
     const int status = app::Run(static_cast<int>(argv.size()), argv.data());
-    return {status, ::testing::internal::GetCapturedStderr()};
+    return {status, OwnLines(::testing::internal::GetCapturedStderr())};
   }
 
   // The shipped content in a folder of its own, where a test may replace a file.
