@@ -146,6 +146,15 @@ const Flag* FindFlag(std::string_view name) {
 
 }  // namespace
 
+std::string Flag::Synopsis() const {
+  std::string synopsis(name);
+  if (!value.empty()) {
+    synopsis += ' ';
+    synopsis += value;
+  }
+  return synopsis;
+}
+
 std::span<const Flag> Flags() {
   return kFlags;
 }
@@ -154,10 +163,12 @@ std::string Usage() {
   constexpr std::size_t kMeaningColumn = 22;
   std::string usage = "usage: riposte [flags]\n";
   for (const Flag& flag : kFlags) {
-    std::string left = "  " + std::string(flag.name);
-    if (!flag.value.empty()) left += " " + std::string(flag.value);
+    std::string left = "  ";
+    left += flag.Synopsis();
     left.resize(std::max(kMeaningColumn, left.size() + 1), ' ');
-    usage += left + std::string(flag.meaning) + "\n";
+    usage += left;
+    usage += flag.meaning;
+    usage += '\n';
   }
   return usage;
 }

@@ -36,6 +36,9 @@ struct Flag {
   // Stores the value (empty for a switch) into the options; the fault when it is not
   // acceptable, worded to follow "bad value ... for --flag: ".
   std::optional<std::string> (*set)(std::string_view value, Options& options);
+
+  // The flag as the usage and the README show it: "--frames N", "--headless".
+  [[nodiscard]] std::string Synopsis() const;
 };
 
 // Every flag, in the order the usage lists them.

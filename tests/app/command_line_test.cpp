@@ -115,9 +115,7 @@ TEST(CommandLineTest, AcceptsOnlyPlainDecimalsInRangeEachFlagOnceAndFilesThatAre
 TEST(CommandLineTest, TheUsageListsEveryFlag) {
   const std::string usage = Usage();
   for (const Flag& flag : Flags()) {
-    std::string left = "\n  " + std::string(flag.name);
-    if (!flag.value.empty()) left += " " + std::string(flag.value);
-    EXPECT_NE(usage.find(left + " "), std::string::npos) << flag.name;
+    EXPECT_NE(usage.find("\n  " + flag.Synopsis() + " "), std::string::npos) << flag.name;
     EXPECT_NE(usage.find(std::string(flag.meaning) + "\n"), std::string::npos) << flag.name;
   }
 }
@@ -135,8 +133,7 @@ TEST(CommandLineTest, TheReadmeListsExactlyTheFlagsOfTheTable) {
   }
   std::set<std::string> flags;
   for (const Flag& flag : Flags()) {
-    flags.insert(std::string(flag.name) +
-                 (flag.value.empty() ? "" : " " + std::string(flag.value)));
+    flags.insert(flag.Synopsis());
   }
   EXPECT_EQ(documented, flags);
 }
