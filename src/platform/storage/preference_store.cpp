@@ -41,7 +41,7 @@ PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) {
 }
 
 void PreferenceStore::Load() {
-  if (!storage_.Exists(kFileName)) return;
+  if (!storage_.Taken(kFileName)) return;
   Result<std::string> text = storage_.ReadText(kFileName, ReadLimit::kPreferences);
   Result<Values> values = text ? ParseValues(text.value()) : text.failure();
   if (values) {
