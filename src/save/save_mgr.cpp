@@ -30,6 +30,7 @@ void SaveMgr::Unbind() {
   preferences_ = nullptr;
   bounds_ = {};
   SaveData.reset();
+  saveFailure_.reset();
 }
 
 engine::Storage& SaveMgr::storage() {

@@ -27,8 +27,8 @@ class SaveMgr {
   // preference store must outlive every later call.
   static void Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
                    SaveBounds bounds);
-  // Forgets the binding and the record, as before start-up; for a process that runs one test
-  // after another, whose data folders do not outlive their tests.
+  // Forgets the binding, the record and a failed save, as before start-up; for a process that
+  // runs one test after another, whose data folders do not outlive their tests.
   static void Unbind();
 
   static std::string FilePath();

@@ -13,19 +13,19 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/storage/temp_folder.h"
 #include "run.h"
 #include "save/record_json.h"
 #include "save/save_data.h"
 #include "save/save_mgr.h"
+#include "support/temp_folder.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-using engine::testing_support::ReadRawFile;
-using engine::testing_support::TempFolder;
-using engine::testing_support::WriteRawFile;
+using test_support::ReadRawFile;
+using test_support::TempFolder;
+using test_support::WriteRawFile;
 
 const fs::path kFixtures = RIPOSTE_TEST_FIXTURES;
 
@@ -48,9 +48,6 @@ std::string OwnLines(const std::string& written) {
 
 class HostileFilesTest : public ::testing::Test {
  protected:
-  // The run's session is gone; its record must not reach the next test.
-  ~HostileFilesTest() override { SaveMgr::SaveData.reset(); }
-
   fs::path DataFolder() const { return temp_.path() / "data"; }
   fs::path SavePath() const { return DataFolder() / SaveMgr::kFileName; }
   fs::path ContentFolder() const { return temp_.path() / "content"; }

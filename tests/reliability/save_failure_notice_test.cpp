@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 TEST(SaveFailureNotice, ShowsWhileSavingFailsAndGoesWhenItWorksAgain) {
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.Boot();
   harness.Step(5);
   auto* shown = harness.engine().activeScene().FindObjectOfType<SaveFailureNotice>();
