@@ -1,133 +1,196 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <charconv>
-#include <functional>
-#include <map>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "platform/engine/quoted_text.h"
 
 namespace app {
 namespace {
 
-template <class Number>
-bool ParseNumber(const std::string& text, Number& out) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && stop == end;
+using Fault = std::optional<std::string>;
+
+constexpr std::int64_t kMostFrames = 1'000'000'000;
+constexpr double kMostSeconds = 10'000'000;  // game time: about four months
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool ParsePositiveSeconds(const std::string& text, double& out) {
-  // from_chars for double is not in every standard library this builds with.
-  try {
-    std::size_t used = 0;
-    out = std::stod(text, &used);
-    return used == text.size() && out > 0.0;
-  } catch (...) {
-    return false;
+// Digits only: from_chars alone would take a sign.
+template <class Number>
+std::optional<Number> PlainInteger(std::string_view text) {
+  Number out{};
+  if (!AllDigits(text)) return std::nullopt;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+  return out;
+}
+
+// Digits with at most one decimal point between digits: no sign, exponent, "inf", "nan",
+// hexadecimal or spaces, which strtod would all accept.
+std::optional<double> PlainDecimal(std::string_view text) {
+  const std::size_t point = text.find('.');
+  const bool plain = point == std::string_view::npos
+                         ? AllDigits(text)
+                         : AllDigits(text.substr(0, point)) && AllDigits(text.substr(point + 1));
+  if (!plain) return std::nullopt;
+  const double value = std::strtod(std::string(text).c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+Fault SetFrames(std::string_view value, Options& options) {
+  const auto frames = PlainInteger<std::int64_t>(value);
+  if (!frames || *frames < 1 || *frames > kMostFrames) {
+    return "expected a whole number from 1 to " + std::to_string(kMostFrames);
   }
+  options.frames = *frames;
+  return std::nullopt;
+}
+
+Fault SetSeconds(std::string_view value, Options& options) {
+  const auto seconds = PlainDecimal(value);
+  if (!seconds || !(*seconds > 0) || *seconds > kMostSeconds) {
+    return "expected a decimal number above 0 and at most " +
+           std::to_string(static_cast<std::int64_t>(kMostSeconds));
+  }
+  options.seconds = *seconds;
+  return std::nullopt;
+}
+
+Fault SetSeed(std::string_view value, Options& options) {
+  const auto seed = PlainInteger<std::uint64_t>(value);
+  if (!seed) return std::string("expected a whole number from 0 to 18446744073709551615");
+  options.seed = *seed;
+  return std::nullopt;
+}
+
+Fault NotEmpty(std::string_view value) {
+  if (value.empty()) return std::string("expected a value");
+  return std::nullopt;
+}
+
+// A file to read or write: a folder there is a mistake that would only show later.
+Fault FilePath(std::string_view value, std::string& into) {
+  if (Fault empty = NotEmpty(value)) return empty;
+  std::error_code error;
+  if (std::filesystem::is_directory(std::filesystem::path(value), error)) {
+    return std::string("it is a folder, not a file");
+  }
+  into = value;
+  return std::nullopt;
+}
+
+Fault Text(std::string_view value, std::string& into) {
+  if (Fault empty = NotEmpty(value)) return empty;
+  into = value;
+  return std::nullopt;
+}
+
+Fault SetAds(std::string_view value, Options& options) {
+  constexpr std::pair<std::string_view, engine::DesktopAdsMode> kModes[] = {
+      {"earn", engine::DesktopAdsMode::Earn},
+      {"fail", engine::DesktopAdsMode::Fail},
+      {"none", engine::DesktopAdsMode::None}};
+  for (const auto& [name, mode] : kModes) {
+    if (name == value) {
+      options.ads = mode;
+      return std::nullopt;
+    }
+  }
+  return std::string("expected earn, fail or none");
+}
+
+Fault Switch(bool& field) {
+  field = true;
+  return std::nullopt;
+}
+
+constexpr Flag kFlags[] = {
+    {"--headless", "", "no window and no sound; fixed 1/60 s frames, as fast as possible",
+     [](std::string_view, Options& o) { return Switch(o.headless); }},
+    {"--frames", "N", "stop after N frames", SetFrames},
+    {"--seconds", "S", "stop after S seconds of game time", SetSeconds},
+    {"--seed", "N", "seed the random source (same seed and input, same game)", SetSeed},
+    {"--data-dir", "DIR", "keep the saved record and preferences in DIR",
+     [](std::string_view v, Options& o) { return Text(v, o.dataDir); }},
+    {"--content", "DIR", "read the authored content from DIR",
+     [](std::string_view v, Options& o) { return Text(v, o.contentDir); }},
+    {"--input", "FILE", "play scripted input from FILE (see README.md)",
+     [](std::string_view v, Options& o) { return FilePath(v, o.inputFile); }},
+    {"--trace", "FILE", "write one JSON line per state change, game event and scene load",
+     [](std::string_view v, Options& o) { return FilePath(v, o.traceFile); }},
+    {"--screenshot", "FILE", "render offscreen and write a PNG after the frames or seconds",
+     [](std::string_view v, Options& o) { return FilePath(v, o.screenshotFile); }},
+    {"--scene", "NAME", "start in scene NAME instead of the splash",
+     [](std::string_view v, Options& o) { return Text(v, o.scene); }},
+    {"--ads", "MODE", "adverts: earn (default), fail (every show fails), none (none load)", SetAds},
+    {"--demo", "", "the headless demo: a short run that prints what happens",
+     [](std::string_view, Options& o) { return Switch(o.demo); }},
+    {"--help", "", "print this and exit",
+     [](std::string_view, Options& o) { return Switch(o.help); }},
+};
+
+const Flag* FindFlag(std::string_view name) {
+  const auto found = std::find_if(std::begin(kFlags), std::end(kFlags),
+                                  [&](const Flag& f) { return f.name == name; });
+  return found == std::end(kFlags) ? nullptr : found;
 }
 
 }  // namespace
 
+std::string Flag::Synopsis() const {
+  std::string synopsis(name);
+  if (!value.empty()) {
+    synopsis += ' ';
+    synopsis += value;
+  }
+  return synopsis;
+}
+
+std::span<const Flag> Flags() {
+  return kFlags;
+}
+
 std::string Usage() {
-  return "usage: riposte [flags]\n"
-         "  --headless          no window and no sound; fixed 1/60 s frames, as fast as possible\n"
-         "  --frames N          stop after N frames\n"
-         "  --seconds S         stop after S seconds of game time\n"
-         "  --seed N            seed the random source (same seed and input, same game)\n"
-         "  --data-dir DIR      keep the saved record and preferences in DIR\n"
-         "  --content DIR       read the authored content from DIR\n"
-         "  --input FILE        play scripted input from FILE (see README.md)\n"
-         "  --trace FILE        write one JSON line per state change, game event and scene load\n"
-         "  --screenshot FILE   render offscreen and write a PNG after the frames or seconds\n"
-         "  --scene NAME        start in scene NAME instead of the splash\n"
-         "  --ads MODE          adverts: earn (default), fail (every show fails), none (none "
-         "load)\n"
-         "  --demo              the headless demo: a short run that prints what happens\n"
-         "  --help              print this and exit\n";
+  constexpr std::size_t kMeaningColumn = 22;
+  std::string usage = "usage: riposte [flags]\n";
+  for (const Flag& flag : kFlags) {
+    std::string left = "  ";
+    left += flag.Synopsis();
+    left.resize(std::max(kMeaningColumn, left.size() + 1), ' ');
+    usage += left;
+    usage += flag.meaning;
+    usage += '\n';
+  }
+  return usage;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   Options options;
-  using Setter = std::function<bool(const std::string&)>;
-  const std::map<std::string, Setter> valued = {
-      {"--frames",
-       [&](const std::string& v) {
-         std::int64_t n = 0;
-         if (!ParseNumber(v, n) || n <= 0) return false;
-         options.frames = n;
-         return true;
-       }},
-      {"--seconds",
-       [&](const std::string& v) {
-         double s = 0;
-         if (!ParsePositiveSeconds(v, s)) return false;
-         options.seconds = s;
-         return true;
-       }},
-      {"--seed",
-       [&](const std::string& v) {
-         std::uint64_t n = 0;
-         if (!ParseNumber(v, n)) return false;
-         options.seed = n;
-         return true;
-       }},
-      {"--data-dir",
-       [&](const std::string& v) {
-         options.dataDir = v;
-         return !v.empty();
-       }},
-      {"--content",
-       [&](const std::string& v) {
-         options.contentDir = v;
-         return !v.empty();
-       }},
-      {"--input",
-       [&](const std::string& v) {
-         options.inputFile = v;
-         return !v.empty();
-       }},
-      {"--trace",
-       [&](const std::string& v) {
-         options.traceFile = v;
-         return !v.empty();
-       }},
-      {"--screenshot",
-       [&](const std::string& v) {
-         options.screenshotFile = v;
-         return !v.empty();
-       }},
-      {"--scene",
-       [&](const std::string& v) {
-         options.scene = v;
-         return !v.empty();
-       }},
-      {"--ads",
-       [&](const std::string& v) {
-         const std::map<std::string, engine::DesktopAdsMode> modes = {
-             {"earn", engine::DesktopAdsMode::Earn},
-             {"fail", engine::DesktopAdsMode::Fail},
-             {"none", engine::DesktopAdsMode::None}};
-         const auto mode = modes.find(v);
-         if (mode == modes.end()) return false;
-         options.ads = mode->second;
-         return true;
-       }},
-  };
-  const std::map<std::string, bool*> switches = {
-      {"--headless", &options.headless}, {"--demo", &options.demo}, {"--help", &options.help}};
-
+  std::set<std::string_view> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& flag = arguments[i];
-    if (auto sw = switches.find(flag); sw != switches.end()) {
-      *sw->second = true;
-      continue;
+    const std::string& name = arguments[i];
+    const Flag* flag = FindFlag(name);
+    if (flag == nullptr) return {std::nullopt, "unknown flag " + engine::QuotedText(name)};
+    if (!given.insert(flag->name).second) {
+      return {std::nullopt, std::string(flag->name) + " is given more than once"};
     }
-    auto setter = valued.find(flag);
-    if (setter == valued.end()) return {std::nullopt, "unknown flag '" + flag + "'"};
-    if (i + 1 >= arguments.size()) return {std::nullopt, flag + " needs a value"};
-    const std::string& value = arguments[++i];
-    if (!setter->second(value)) {
-      return {std::nullopt, "bad value '" + value + "' for " + flag};
+    std::string_view value;
+    if (!flag->value.empty()) {
+      if (i + 1 >= arguments.size()) return {std::nullopt, name + " needs a value"};
+      value = arguments[++i];
+    }
+    if (Fault fault = flag->set(value, options)) {
+      return {std::nullopt,
+              "bad value " + engine::QuotedText(value) + " for " + name + ": " + *fault};
     }
   }
   return {options, ""};

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdk/services.h"
@@ -26,11 +28,29 @@ struct Options {
   bool help = false;
 };
 
+// One flag: the parser and the usage text both read the table of these.
+struct Flag {
+  std::string_view name;     // "--frames"
+  std::string_view value;    // what the value is called in the usage ("N"); empty for a switch
+  std::string_view meaning;  // one line for the usage
+  // Stores the value (empty for a switch) into the options; the fault when it is not
+  // acceptable, worded to follow "bad value ... for --flag: ".
+  std::optional<std::string> (*set)(std::string_view value, Options& options);
+
+  // The flag as the usage and the README show it: "--frames N", "--headless".
+  [[nodiscard]] std::string Synopsis() const;
+};
+
+// Every flag, in the order the usage lists them.
+[[nodiscard]] std::span<const Flag> Flags();
+
 struct ParseResult {
   std::optional<Options> options;  // empty when the command line is wrong
   std::string error;               // what was wrong, for the usage message
 };
 
+// Each flag at most once; numbers are plain decimals (no sign, no spaces, no hexadecimal) in
+// their range; a file flag that names a folder is refused.
 [[nodiscard]] ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 [[nodiscard]] std::string Usage();
 

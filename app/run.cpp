@@ -2,9 +2,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <thread>
 
 #include "backends.h"
@@ -12,11 +11,14 @@
 #include "data/content/content_loader.h"
 #include "flow/game_session.h"
 #include "flow/scenes/scenes.h"
+#include "platform/engine/quoted_text.h"
 #include "platform/engine/random.h"
 #include "platform/engine/trace.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/screenshot.h"
+#include "platform/storage/text_file.h"
 #include "sandbox_scene.h"
+#include "save/save_mgr.h"
 
 namespace app {
 namespace {
@@ -25,30 +27,36 @@ constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr double kDemoSeconds = 20.0;
 constexpr double kDefaultScreenshotSeconds = 1.0;
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  text = contents.str();
-  return true;
-}
-
-// Loads the --input script into the engine's input; false (after a message) when it is bad.
-bool UseInputScript(const std::string& path, engine::Engine& engine) {
-  std::string text;
-  if (!ReadFile(path, text)) {
-    std::cerr << "riposte: cannot read input script '" << path << "'\n";
-    return false;
+// The --input script; null (after a message) when it cannot be read or is malformed.
+std::shared_ptr<engine::ScriptedInput> ReadInputScript(const std::string& path) {
+  const engine::Result<std::string> text = engine::ReadTextFile(path, engine::ReadLimit::kScript);
+  if (!text) {
+    std::cerr << "riposte: cannot read input script: " << text.error() << "\n";
+    return nullptr;
   }
-  engine::InputScriptResult script = engine::ParseInputScript(text);
+  engine::InputScriptResult script = engine::ParseInputScript(text.value());
   if (!script.input) {
     std::cerr << "riposte: " << path << ": " << script.error << "\n";
-    return false;
+    return nullptr;
   }
-  engine.input().SetSource(std::make_shared<engine::ScriptedInput>(std::move(*script.input)));
-  return true;
+  return std::make_shared<engine::ScriptedInput>(std::move(*script.input));
 }
+
+// Warns on stderr when saving fails, once for each cause rather than at every save; the game
+// plays on with the record in memory and the last good file.
+class SaveFailureWarning {
+ public:
+  void Check() {
+    const std::optional<std::string>& failure = game::SaveMgr::SaveFailure();
+    if (failure && failure != warned_) {
+      std::cerr << "riposte: warning: progress could not be saved: " << *failure << "\n";
+    }
+    warned_ = failure;
+  }
+
+ private:
+  std::optional<std::string> warned_;
+};
 
 bool ShouldStop(const Options& options, engine::Engine& engine) {
   if (options.frames && engine.time().frameCount() >= *options.frames) return true;
@@ -58,7 +66,8 @@ bool ShouldStop(const Options& options, engine::Engine& engine) {
 
 // Plays frames in real time at the target frame rate until asked to stop; when the window is in
 // the background the game's sound pauses and the loop idles instead of burning CPU.
-void RunWindowed(const Options& options, engine::Engine& engine, Backends& backends) {
+void RunWindowed(const Options& options, engine::Engine& engine, Backends& backends,
+                 SaveFailureWarning& warning) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!backends.events->quitRequested() && !ShouldStop(options, engine)) {
@@ -70,6 +79,7 @@ void RunWindowed(const Options& options, engine::Engine& engine, Backends& backe
     const double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.Tick(elapsed);
+    warning.Check();
     backends.window->SwapBuffers();
     const auto spent = Clock::now() - now;
     if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
@@ -102,6 +112,22 @@ std::shared_ptr<engine::ScriptedInput> DemoFinger(double seconds) {
   return finger;
 }
 
+// Fixed frames as fast as the machine allows. An offscreen window waits for each frame to be
+// drawn, or the frames it never shows would pile up in the driver; the last frame stays in the
+// window for the screenshot.
+void RunFixedFrames(const Options& options, engine::Engine& engine, Backends& backends,
+                    SaveFailureWarning& warning) {
+  while (!ShouldStop(options, engine)) {
+    engine.Tick(kHeadlessFrameSeconds);
+    if (backends.window) backends.window->WaitUntilDrawn();
+    warning.Check();
+  }
+}
+
+bool IsStartableScene(std::string_view name) {
+  return name == game::kSplashScene || name == game::kGameScene || name == kSandboxScene;
+}
+
 void ApplyDefaultDuration(Options& options) {
   if (options.frames || options.seconds) return;
   if (options.demo) options.seconds = kDemoSeconds;
@@ -121,6 +147,19 @@ int Run(int argc, char** argv) {
   if (options.help) {
     std::cout << Usage();
     return 0;
+  }
+  const std::string firstScene =
+      options.scene.empty() ? std::string(game::kSplashScene) : options.scene;
+  // Checked before anything is opened or written.
+  if (!IsStartableScene(firstScene)) {
+    std::cerr << "riposte: no scene named " << engine::QuotedText(firstScene) << "\n" << Usage();
+    return 2;
+  }
+  // Read before anything is opened or written, like the scene's name.
+  std::shared_ptr<engine::ScriptedInput> script;
+  if (!options.inputFile.empty()) {
+    script = ReadInputScript(options.inputFile);
+    if (!script) return 2;
   }
   ApplyDefaultDuration(options);
   // The demo prints what happens: its trace goes to the terminal.
@@ -146,27 +185,24 @@ int Run(int argc, char** argv) {
     std::cerr << "riposte: " << loaded.error() << "\n";
     return game::kContentFaultExitStatus;
   }
+  SaveFailureWarning saveWarning;
+  saveWarning.Check();
   engine::Engine& engine = session.engine();
-  engine.scenes().Register("sandbox",
+  engine.scenes().Register(std::string(kSandboxScene),
                            [&session](engine::Scene& scene) { BuildSandboxScene(session, scene); });
   if (backends->events) engine.input().SetSource(backends->events);
-  if (!options.inputFile.empty() && !UseInputScript(options.inputFile, engine)) return 2;
-  if (options.demo && options.inputFile.empty()) {
+  if (script) engine.input().SetSource(script);
+  if (options.demo && !script) {
     engine.input().SetSource(DemoFinger(options.seconds.value_or(kDemoSeconds)));
   }
 
-  const std::string firstScene =
-      options.scene.empty() ? std::string(game::kSplashScene) : options.scene;
-  if (!engine.scenes().IsRegistered(firstScene)) {
-    std::cerr << "riposte: no scene named '" << firstScene << "'\n" << Usage();
-    return 2;
-  }
   engine.scenes().Load(firstScene);
+  saveWarning.Check();
 
   if (backends->window && options.screenshotFile.empty()) {
-    RunWindowed(options, engine, *backends);
+    RunWindowed(options, engine, *backends, saveWarning);
   } else {
-    while (!ShouldStop(options, engine)) engine.Tick(kHeadlessFrameSeconds);
+    RunFixedFrames(options, engine, *backends, saveWarning);
   }
   if (!options.screenshotFile.empty()) {
     std::string error;

@@ -46,6 +46,23 @@ void CheckInRange(const game::SaveData& save) {
   for (const auto type : save.CurrentPowerUps) {
     if (!Contains(bounds.powerUps, type)) __builtin_trap();
   }
+  // Every saved number in its range, so that the game's sums of them cannot overflow.
+  using Ranges = game::SavedRanges;
+  const int counters[] = {save.LaunchCount, save.TotalLevel,     save.Attempts,
+                          save.Currency,    save.ColorsSwitched, save.WeaponOffers,
+                          save.HatOffers,   save.DuelOffers,     save.DuelWins};
+  for (const int counter : counters) {
+    if (counter < 0 || counter > Ranges::kMostCount) __builtin_trap();
+  }
+  const bool bounded =
+      save.CurrentLevel <= Ranges::kMostChapter && save.BestChapter <= Ranges::kMostChapter &&
+      save.CurrentSection <= Ranges::kMostSection && save.BestSection <= Ranges::kMostSection &&
+      save.HealthUpgrade <= Ranges::kMostUpgrade && save.DamageUpgrade <= Ranges::kMostUpgrade &&
+      save.MoneyUpgrade <= Ranges::kMostUpgrade && save.CurrentHealth <= Ranges::kMostHealth &&
+      save.CurrentArmor <= Ranges::kMostHealth && save.Name.size() <= Ranges::kLongestName &&
+      save.CurrentPowerUps.size() <= Ranges::kMostPowerUps && save.UnlockProgress >= 0 &&
+      save.UnlockProgress <= Ranges::kMostUnlockProgress;
+  if (!bounded) __builtin_trap();
 }
 
 }  // namespace
@@ -56,6 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parse.record) return 0;
   game::BringIntoRange(*parse.record, Bounds());
   CheckInRange(*parse.record);
+  // A record in range needs no second correction.
+  if (!game::BringIntoRange(*parse.record, Bounds()).empty()) __builtin_trap();
   const auto reloaded = game::ParseRecordText<game::SaveData>(game::RecordToText(*parse.record));
   if (!reloaded.record || !(*reloaded.record == *parse.record)) __builtin_trap();
   return 0;

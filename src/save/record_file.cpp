@@ -7,7 +7,7 @@ namespace {
 std::string AsideName(const engine::Storage& storage, std::string_view name) {
   for (int n = 1;; ++n) {
     std::string aside = std::string(name) + ".unreadable-" + std::to_string(n);
-    if (!storage.Exists(aside)) return aside;
+    if (!storage.Taken(aside)) return aside;
   }
 }
 
@@ -37,18 +37,23 @@ std::string RecordFilePath(const engine::Storage& storage, std::string_view name
 
 bool ReadRecordFile(engine::Storage& storage, std::string_view name, const RecordTextReader& read) {
   const std::string file(name);
-  if (storage.Exists(file) && ReadVersion(storage, file, read)) return true;
+  if (engine::Result<> removed = storage.RemoveLeftoverTemporary(name); !removed) {
+    engine::Log::Warning(removed.error());
+  }
+  // Whatever holds the name is read: what is not a regular file fails and is kept aside.
+  if (storage.Taken(file) && ReadVersion(storage, file, read)) return true;
   const std::string backup = engine::Storage::BackupName(name);
-  if (!storage.Exists(backup)) return false;
+  if (!storage.Taken(backup)) return false;
   if (!ReadVersion(storage, backup, read)) return false;
   engine::Log::Warning("Loaded the previous good save " + RecordFilePath(storage, backup));
   return true;
 }
 
-void WriteRecordFile(engine::Storage& storage, std::string_view name, std::string_view text) {
-  if (engine::Result<> written = storage.WriteText(name, text); !written) {
-    engine::Log::Error("Unable to save data!\nException: " + written.error());
-  }
+engine::Result<> WriteRecordFile(engine::Storage& storage, std::string_view name,
+                                 std::string_view text) {
+  engine::Result<> written = storage.WriteText(name, text);
+  if (!written) engine::Log::Error("Unable to save data!\nException: " + written.error());
+  return written;
 }
 
 }  // namespace game

@@ -20,11 +20,14 @@ using RecordTextReader = std::function<std::optional<std::string>(std::string_vi
 // Reads `name`, falling back on its backup. For each version that cannot be read it logs
 // "Failed to read JSON at filePath: <path>" and the failure, then keeps the file aside as
 // "<name>.unreadable-<n>". False when no version could be read (then no file of that name is
-// left, so the next write starts clean without turning a bad file into the backup).
+// left, so the next write starts clean without turning a bad file into the backup). The
+// half-written "<name>.tmp" of an interrupted write is removed first.
 bool ReadRecordFile(engine::Storage& storage, std::string_view name, const RecordTextReader& read);
 
-// Writes the text; a failure is logged as "Unable to save data!\nException: <failure>".
-void WriteRecordFile(engine::Storage& storage, std::string_view name, std::string_view text);
+// Writes the text; a failure is logged as "Unable to save data!\nException: <failure>" and
+// returned.
+engine::Result<> WriteRecordFile(engine::Storage& storage, std::string_view name,
+                                 std::string_view text);
 
 // The path that the log lines name.
 std::string RecordFilePath(const engine::Storage& storage, std::string_view name);

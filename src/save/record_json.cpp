@@ -28,15 +28,13 @@ nlohmann::ordered_json FieldToJson(const std::string& value) {
 }
 
 bool FieldFromJson(const nlohmann::json& value, int& field) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-    field = static_cast<int>(number);
-    return true;
-  }
-  if (!value.is_number_integer()) return false;
-  const auto number = value.get<std::int64_t>();
-  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+  // 5.0 is 5: a record edited by hand or by another tool may write every number as a decimal.
+  const bool integral =
+      value.is_number_integer() || (value.is_number_float() && std::isfinite(value.get<double>()) &&
+                                    std::trunc(value.get<double>()) == value.get<double>());
+  if (!integral) return false;
+  const double number = value.get<double>();
+  if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())) {
     return false;
   }
   field = static_cast<int>(number);

@@ -40,7 +40,7 @@ template <FieldRecord R>
 nlohmann::ordered_json FieldToJson(const R& record);
 
 // Reads `value` into `field` when it has the field's type; false (and `field` untouched)
-// otherwise. Integers must fit 32 bits.
+// otherwise. Integers must fit 32 bits; a decimal with no fraction (5.0) is an integer.
 bool FieldFromJson(const nlohmann::json& value, int& field);
 bool FieldFromJson(const nlohmann::json& value, float& field);
 bool FieldFromJson(const nlohmann::json& value, bool& field);

@@ -5,6 +5,7 @@
 #include "data/enum_names.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/log.h"
+#include "platform/engine/trace.h"
 #include "save/record_file.h"
 
 namespace game {
@@ -13,6 +14,7 @@ std::optional<SaveData> SaveMgr::SaveData;
 engine::Storage* SaveMgr::storage_ = nullptr;
 engine::PreferenceStore* SaveMgr::preferences_ = nullptr;
 SaveBounds SaveMgr::bounds_;
+std::optional<std::string> SaveMgr::saveFailure_;
 
 void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
                    SaveBounds bounds) {
@@ -20,6 +22,7 @@ void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preference
   preferences_ = &preferences;
   bounds_ = std::move(bounds);
   SaveData.reset();
+  saveFailure_.reset();
 }
 
 void SaveMgr::Unbind() {
@@ -27,6 +30,7 @@ void SaveMgr::Unbind() {
   preferences_ = nullptr;
   bounds_ = {};
   SaveData.reset();
+  saveFailure_.reset();
 }
 
 engine::Storage& SaveMgr::storage() {
@@ -66,7 +70,13 @@ void SaveMgr::Save() {
     engine::Log::Error("Unable to save data!\nException: no record has been loaded");
     return;
   }
-  WriteRecordFile(storage(), kFileName, RecordToText(*SaveData));
+  engine::Result<> written = WriteRecordFile(storage(), kFileName, RecordToText(*SaveData));
+  if (written) {
+    saveFailure_.reset();
+    return;
+  }
+  engine::Trace::Record("SaveFailed", {{"reason", written.error()}});
+  saveFailure_ = written.error();
 }
 
 void SaveMgr::SetUpTimeStamp(TimeStamp type, std::string_view time) {

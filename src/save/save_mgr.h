@@ -27,8 +27,8 @@ class SaveMgr {
   // preference store must outlive every later call.
   static void Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
                    SaveBounds bounds);
-  // Forgets the binding and the record, as before start-up; for a process that runs one test
-  // after another, whose data folders do not outlive their tests.
+  // Forgets the binding, the record and a failed save, as before start-up; for a process that
+  // runs one test after another, whose data folders do not outlive their tests.
   static void Unbind();
 
   static std::string FilePath();
@@ -42,8 +42,12 @@ class SaveMgr {
   // previous good version instead; the record stays as it was when neither reads.
   static void LoadJson();
   // Writes the whole record; a failure is logged ("Unable to save data!\nException: ...") and
-  // leaves the record in memory as it is.
+  // recorded in the trace as "SaveFailed", and leaves the record in memory and the last good
+  // file as they are. The next successful save clears it.
   static void Save();
+  // Why the last save failed; empty when it succeeded (or none was tried). The run shows a
+  // notice and warns once per cause while it is set.
+  static const std::optional<std::string>& SaveFailure() { return saveFailure_; }
 
   // The stored times live in the preference store, under the enumeration value's name.
   static void SetUpTimeStamp(TimeStamp type, std::string_view time);
@@ -58,6 +62,7 @@ class SaveMgr {
   static engine::Storage* storage_;
   static engine::PreferenceStore* preferences_;
   static SaveBounds bounds_;
+  static std::optional<std::string> saveFailure_;
 };
 
 }  // namespace game

@@ -27,7 +27,8 @@ class SelfSavingRecord {
   // Stamps the record with the current local time and writes it; a failure is logged.
   void Save(engine::Storage& storage) {
     Timestamp = engine::Clock::Current().Now().ToGeneralString();
-    WriteRecordFile(storage, FileName(), RecordToText(static_cast<const T&>(*this)));
+    // The bookkeeping is best effort: a failure is logged and the next save tries again.
+    (void)WriteRecordFile(storage, FileName(), RecordToText(static_cast<const T&>(*this)));
   }
 
   // The stored record, or a new one when there is none or none of its versions reads.

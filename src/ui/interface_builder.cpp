@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "ui/build/panel_builders.h"
+#include "ui/save_failure_notice.h"
 #include "ui/ui_kit.h"
 
 namespace game {
@@ -49,6 +50,7 @@ Interface BuildInterface(engine::Scene& scene) {
   BuildPvPPopupPanel(screens);
   BuildCustomizePanel(screens);
   BuildWeaponUnlockPanel(screens);
+  BuildSaveFailureNotice(screens);
 
   // Last: outside a scene being built it wakes at once, and must find every panel then.
   root.AddComponent<UIController>();

@@ -92,6 +92,17 @@ TEST(RecordJson, MistypedFieldsKeepNewRecordValuesAndAreNamed) {
                                                       "UnlockedWeapons", "Currency", "Sound"}));
 }
 
+// A tool that writes every number as a decimal must not reset the progress it holds.
+TEST(RecordJson, DecimalsWithoutAFractionAreIntegers) {
+  const auto parse = ParseRecordText<SaveData>(
+      R"({"LaunchCount":5.0,"TotalLevel":1e3,"CurrentArmor":-2.0,"Currency":2147483648.0})");
+  ASSERT_TRUE(parse.record.has_value());
+  EXPECT_EQ(parse.record->LaunchCount, 5);
+  EXPECT_EQ(parse.record->TotalLevel, 1000);
+  EXPECT_EQ(parse.record->CurrentArmor, -2);
+  EXPECT_EQ(parse.mistyped, (std::vector<std::string>{"Currency"}));
+}
+
 TEST(RecordJson, TextThatIsNotARecordIsRejected) {
   for (const std::string_view text :
        {"", "not json", "{\"Currency\":1", "[1,2,3]", "42", "\"PLAYER\"", "null"}) {

@@ -1,6 +1,8 @@
 #include "save/save_bounds.h"
 
+#include <climits>
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,65 @@ TEST(SaveBounds, OutOfRangeValuesAreBroughtIntoRange) {
        [](SaveData& s) { s.Currency = 0; }},
       {"too many tickets", [](SaveData& s) { s.Tickets = 40; }, [](SaveData& s) { s.Tickets = 3; }},
       {"negative tickets", [](SaveData& s) { s.Tickets = -1; }, [](SaveData& s) { s.Tickets = 0; }},
+      // Counters at the top of an int would overflow on the next increment; they keep their
+      // progress at the top of their range instead.
+      {"counters at the largest int",
+       [](SaveData& s) {
+         s.LaunchCount = s.TotalLevel = s.Attempts = s.Currency = INT_MAX;
+         s.ColorsSwitched = s.WeaponOffers = s.HatOffers = s.DuelOffers = s.DuelWins = INT_MAX;
+       },
+       [](SaveData& s) {
+         s.LaunchCount = s.TotalLevel = s.Attempts = s.Currency = SavedRanges::kMostCount;
+         s.ColorsSwitched = s.WeaponOffers = s.HatOffers = s.DuelOffers = s.DuelWins =
+             SavedRanges::kMostCount;
+       }},
+      {"chapters and sections past their range",
+       [](SaveData& s) {
+         s.CurrentLevel = s.BestChapter = INT_MAX;
+         s.CurrentSection = s.BestSection = 1'000'000;
+       },
+       [](SaveData& s) {
+         s.CurrentLevel = s.BestChapter = SavedRanges::kMostChapter;
+         s.CurrentSection = s.BestSection = SavedRanges::kMostSection;
+       }},
+      {"upgrades past their range",
+       [](SaveData& s) { s.HealthUpgrade = s.DamageUpgrade = s.MoneyUpgrade = INT_MAX; },
+       [](SaveData& s) {
+         s.HealthUpgrade = s.DamageUpgrade = s.MoneyUpgrade = SavedRanges::kMostUpgrade;
+       }},
+      {"health and armour past their range or negative",
+       [](SaveData& s) {
+         s.CurrentHealth = INT_MAX;
+         s.CurrentArmor = INT_MIN;
+       },
+       [](SaveData& s) {
+         s.CurrentHealth = SavedRanges::kMostHealth;
+         s.CurrentArmor = 0;
+       }},
+      {"unlock progress that is not a finite number in range",
+       [](SaveData& s) { s.UnlockProgress = std::numeric_limits<float>::infinity(); },
+       [](SaveData& s) { s.UnlockProgress = 0; }},
+      {"unlock progress past its range", [](SaveData& s) { s.UnlockProgress = 3e38f; },
+       [](SaveData& s) { s.UnlockProgress = SavedRanges::kMostUnlockProgress; }},
+      {"mission progress and reward past their range",
+       [](SaveData& s) {
+         s.PlayerMissionData = {{1, INT_MAX, false, INT_MIN}};
+       },
+       [](SaveData& s) {
+         s.PlayerMissionData = {{1, SavedRanges::kMostCount, false, 0}};
+       }},
+      // The name is cut at a character boundary: "é" is two bytes and is not split.
+      {"a name far too long",
+       [](SaveData& s) {
+         s.Name = std::string(31, 'a') + "\xc3\xa9" + std::string(1'000'000, 'b');
+       },
+       [](SaveData& s) { s.Name = std::string(31, 'a'); }},
+      {"a million power-ups",
+       [](SaveData& s) { s.CurrentPowerUps.assign(1'000'000, PowerUpTypes::Damage); },
+       [](SaveData& s) { s.CurrentPowerUps.resize(SavedRanges::kMostPowerUps); }},
+      {"a million owned weapons, all repeats",
+       [](SaveData& s) { s.UnlockedWeapons.assign(1'000'000, WeaponType::Katana); },
+       [](SaveData& s) { s.UnlockedWeapons = {WeaponType::Katana}; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +166,9 @@ TEST(SaveBounds, AValidRecordIsLeftAlone) {
   save.UnlockedWeapons = {WeaponType::SafetyFoil, WeaponType::Gladius};
   save.CurrentPowerUps = {PowerUpTypes::Damage, PowerUpTypes::Damage};
   save.PlayerMissionData = {{0}, {17}, {5}};
+  save.Name = std::string(SavedRanges::kLongestName, 'n');
+  save.LaunchCount = save.Currency = SavedRanges::kMostCount;
+  save.UnlockProgress = 1.5f;
   const SaveData before = save;
   EXPECT_TRUE(BringIntoRange(save, SmallContent()).empty());
   EXPECT_EQ(save, before);

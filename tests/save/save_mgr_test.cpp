@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/log.h"
+#include "platform/engine/trace.h"
 #include "platform/storage/storage_fixture.h"
 #include "save/record_json.h"
 #include "save/save_test_support.h"
@@ -189,6 +190,41 @@ TEST_F(SaveMgrTest, AFailedSaveIsLoggedAndKeepsTheRecord) {
   SaveMgr::Save();
   EXPECT_TRUE(log_.Contains("Unable to save data!\nException: "));
   EXPECT_EQ(SaveMgr::SaveData->Currency, 10);
+}
+
+// The run shows a notice while the last save failed; the trace records each failure with its
+// cause; the last good file stays as it was; the next save that can write clears it all.
+TEST_F(SaveMgrTest, AFailedSaveIsVisibleUntilSavingWorksAgain) {
+  SaveMgr::Load();
+  *SaveMgr::SaveData = Veteran();
+  SaveMgr::Save();
+  ASSERT_FALSE(SaveMgr::SaveFailure());
+  const std::string good = ReadRawFile(SavePath());
+
+  // A folder where the temporary file of the next write must go blocks every write.
+  std::filesystem::create_directories(PathOf("Save_release_v1.Data.tmp/blocked"));
+  engine::Trace::Capture trace;
+  SaveMgr::SaveData->Currency = 1;
+  SaveMgr::Save();
+  ASSERT_TRUE(SaveMgr::SaveFailure());
+  EXPECT_NE(SaveMgr::SaveFailure()->find("Save_release_v1.Data.tmp"), std::string::npos);
+  ASSERT_EQ(trace.events(), std::vector<std::string>{"SaveFailed"});
+  EXPECT_EQ(trace.lines()[0]["reason"], *SaveMgr::SaveFailure());
+  EXPECT_EQ(ReadRawFile(SavePath()), good);
+  EXPECT_EQ(SaveMgr::SaveData->Currency, 1);
+
+  std::filesystem::remove_all(PathOf("Save_release_v1.Data.tmp"));
+  SaveMgr::Save();
+  EXPECT_FALSE(SaveMgr::SaveFailure());
+  EXPECT_EQ(LoadFresh().Currency, 1);
+}
+
+// A write killed before its rename leaves "<file>.tmp"; the next start removes it.
+TEST_F(SaveMgrTest, TheNextStartRemovesTheLeftoverTemporary) {
+  WriteSave(RecordToText(Veteran()));
+  WriteRawFile(PathOf("Save_release_v1.Data.tmp"), "{\"Curr");
+  EXPECT_EQ(LoadFresh(), Veteran());
+  EXPECT_FALSE(std::filesystem::exists(PathOf("Save_release_v1.Data.tmp")));
 }
 
 TEST_F(SaveMgrTest, GetTimeStampOnAFreshInstallStoresTheEarliestTime) {

@@ -17,7 +17,7 @@ EnemyData ReadScheduledEnemy(const JsonCursor& entry, const GameContent& content
         .Fail("no enemy template " + Quoted(data.Template) + " in " +
               std::string(ContentFileNames::kEnemies));
   }
-  data.SpawnTime = entry.GetOr<float>("SpawnTime", data.SpawnTime);
+  data.SpawnTime = entry.GetOrIn<float>("SpawnTime", data.SpawnTime, 0, kLargestContentReal);
   if (!entry.failed() && data.SpawnTime < 0) entry.Field("SpawnTime").Fail("must not be negative");
   data.SpawnArea = entry.GetOr<SpawnArea>("SpawnArea", data.SpawnArea);
   return data;

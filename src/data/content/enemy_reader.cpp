@@ -4,6 +4,20 @@
 namespace game {
 namespace {
 
+// An enemy's numbers: a kill's reward and a hit's damage stay far inside an int after the
+// chapter scaling, and sizes, speeds and masses stay ones the physics can step.
+constexpr int kMostHealth = 100'000;
+constexpr int kMostDamage = 100'000;
+constexpr int kMostGold = 100'000;
+constexpr float kMostModifier = 100;
+constexpr float kShortestTime = 0.01f;  // seconds
+constexpr float kLongestTime = 600;
+constexpr float kFastest = 1'000;  // units per second
+constexpr float kLightest = 0.01f;
+constexpr float kHeaviest = 1'000;
+constexpr float kSmallestScale = 0.01f;
+constexpr float kLargestScale = 100;
+
 RecordedAttackData ReadAttack(const JsonCursor& attack) {
   attack.ExpectFields({"Positions", "TimeToComplete"});
   RecordedAttackData data;
@@ -30,7 +44,7 @@ MeleeParams ReadMelee(const JsonCursor& enemy, const GameContent& content) {
                       "Scale", "HealthbarOffset", "Color", "DisarmChanceModifier", "Skin", "Weapon",
                       "Attack", "AttackTimeOverride", "WalkSpeed"});
   MeleeParams melee;
-  melee.DisarmChanceModifier = enemy.Get<float>("DisarmChanceModifier");
+  melee.DisarmChanceModifier = enemy.GetIn<float>("DisarmChanceModifier", 0, kMostModifier);
   melee.Skin = enemy.Get<SkinType>("Skin");
   ExpectSkin(enemy, melee.Skin, content);
   melee.Weapon = enemy.Get<WeaponType>("Weapon");
@@ -44,8 +58,9 @@ MeleeParams ReadMelee(const JsonCursor& enemy, const GameContent& content) {
     enemy.Field("Attack").Fail("no attack at this position in " +
                                std::string(ContentFileNames::kAttacks));
   }
-  melee.AttackTimeOverride = enemy.GetOr<float>("AttackTimeOverride", melee.AttackTimeOverride);
-  melee.WalkSpeed = enemy.GetOr<float>("WalkSpeed", melee.WalkSpeed);
+  melee.AttackTimeOverride =
+      enemy.GetOrIn<float>("AttackTimeOverride", melee.AttackTimeOverride, 0, kLongestTime);
+  melee.WalkSpeed = enemy.GetOrIn<float>("WalkSpeed", melee.WalkSpeed, 0, kFastest);
   return melee;
 }
 
@@ -54,12 +69,13 @@ ArcherParams ReadArcher(const JsonCursor& enemy, const GameContent& content) {
                       "Scale", "HealthbarOffset", "Color", "DisarmChanceModifier", "Skin",
                       "ShootSpeed", "ShootPower", "ArrowDamage", "BowColor"});
   ArcherParams archer;
-  archer.DisarmChanceModifier = enemy.Get<float>("DisarmChanceModifier");
+  archer.DisarmChanceModifier = enemy.GetIn<float>("DisarmChanceModifier", 0, kMostModifier);
   archer.Skin = enemy.Get<SkinType>("Skin");
   ExpectSkin(enemy, archer.Skin, content);
-  archer.ShootSpeed = enemy.GetOr<float>("ShootSpeed", archer.ShootSpeed);
-  archer.ShootPower = enemy.Get<float>("ShootPower");
-  archer.ArrowDamage = enemy.Get<int>("ArrowDamage");
+  archer.ShootSpeed =
+      enemy.GetOrIn<float>("ShootSpeed", archer.ShootSpeed, kShortestTime, kLongestTime);
+  archer.ShootPower = enemy.GetIn<float>("ShootPower", 0, kFastest);
+  archer.ArrowDamage = enemy.GetIn<int>("ArrowDamage", 0, kMostDamage);
   archer.BowColor = enemy.GetOr<Color>("BowColor", archer.BowColor);
   return archer;
 }
@@ -71,9 +87,10 @@ BomberParams ReadBomber(const JsonCursor& enemy, const GameContent& content) {
   BomberParams bomber;
   bomber.Skin = enemy.Get<SkinType>("Skin");
   ExpectSkin(enemy, bomber.Skin, content);
-  bomber.ShootSpeed = enemy.GetOr<float>("ShootSpeed", bomber.ShootSpeed);
-  bomber.BombDamage = enemy.Get<int>("BombDamage");
-  bomber.BombMass = enemy.GetOr<float>("BombMass", bomber.BombMass);
+  bomber.ShootSpeed =
+      enemy.GetOrIn<float>("ShootSpeed", bomber.ShootSpeed, kShortestTime, kLongestTime);
+  bomber.BombDamage = enemy.GetIn<int>("BombDamage", 0, kMostDamage);
+  bomber.BombMass = enemy.GetOrIn<float>("BombMass", bomber.BombMass, kLightest, kHeaviest);
   return bomber;
 }
 
@@ -81,8 +98,8 @@ FlyerParams ReadFlyer(const JsonCursor& enemy) {
   enemy.ExpectFields({"Name", "Kind", "Damage", "MaxHealth", "GoldDrop", "HeartDropModifier",
                       "Scale", "HealthbarOffset", "Color", "Speed", "RotSpeed", "Body"});
   FlyerParams flyer;
-  flyer.Speed = enemy.GetOr<float>("Speed", flyer.Speed);
-  flyer.RotSpeed = enemy.GetOr<float>("RotSpeed", flyer.RotSpeed);
+  flyer.Speed = enemy.GetOrIn<float>("Speed", flyer.Speed, 0, kFastest);
+  flyer.RotSpeed = enemy.GetOrIn<float>("RotSpeed", flyer.RotSpeed, 0, kLargestContentReal);
   flyer.Body = ReadShapePart(enemy.Field("Body"));
   return flyer;
 }
@@ -91,14 +108,16 @@ EnemyParams ReadEnemy(const JsonCursor& enemy, const GameContent& content) {
   EnemyParams params;
   params.Name = enemy.Get<std::string>("Name");
   if (!enemy.failed() && params.Name.empty()) enemy.Field("Name").Fail("must not be empty");
-  params.Damage = enemy.Get<int>("Damage");
+  params.Damage = enemy.GetIn<int>("Damage", 0, kMostDamage);
   params.MaxHealth = enemy.Get<int>("MaxHealth");
   if (!enemy.failed() && params.MaxHealth <= 0) {
     enemy.Field("MaxHealth").Fail("must be greater than 0");
   }
-  params.GoldDrop = enemy.Get<int>("GoldDrop");
-  params.HeartDropModifier = enemy.GetOr<float>("HeartDropModifier", params.HeartDropModifier);
-  params.Scale = enemy.GetOr<float>("Scale", params.Scale);
+  enemy.Field("MaxHealth").InRange(params.MaxHealth, 1, kMostHealth);
+  params.GoldDrop = enemy.GetIn<int>("GoldDrop", 0, kMostGold);
+  params.HeartDropModifier =
+      enemy.GetOrIn<float>("HeartDropModifier", params.HeartDropModifier, 0, kMostModifier);
+  params.Scale = enemy.GetOrIn<float>("Scale", params.Scale, kSmallestScale, kLargestScale);
   params.HealthbarOffset = enemy.GetOr<glm::vec3>("HealthbarOffset", params.HealthbarOffset);
   params.Color = enemy.Get<Color>("Color");
   switch (enemy.Get<EnemyKind>("Kind")) {

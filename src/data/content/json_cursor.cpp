@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
+
+#include "platform/engine/quoted_text.h"
 
 namespace game {
 namespace {
@@ -31,30 +34,23 @@ std::string ParseFaultText(std::string message) {
 
 }  // namespace
 
+std::string RangeText(float number) {
+  std::ostringstream text;
+  text << number;
+  return text.str();
+}
+
+std::string RangeText(int number) {
+  return std::to_string(number);
+}
+
 void FaultSink::Report(std::string_view path, std::string_view fault) {
   if (line_) return;
   line_ = file_ + ": " + std::string(path) + ": " + std::string(fault);
 }
 
 std::string Quoted(std::string_view text) {
-  constexpr std::size_t kLongest = 48;
-  std::string out = "\"";
-  for (const char c : text.substr(0, kLongest)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7f) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xf];
-    } else {
-      out += c;
-    }
-  }
-  if (text.size() > kLongest) out += "...";
-  return out + "\"";
+  return engine::QuotedText(text);
 }
 
 nlohmann::json ParseDocument(std::string_view text, FaultSink& sink) {
@@ -62,8 +58,10 @@ nlohmann::json ParseDocument(std::string_view text, FaultSink& sink) {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
     sink.Report("$", "not valid JSON: " + ParseFaultText(error.what()));
-    return nlohmann::json();
+  } catch (const nlohmann::json::exception& error) {  // a number too large for a double
+    sink.Report("$", "not readable JSON: " + ParseFaultText(error.what()));
   }
+  return nlohmann::json();
 }
 
 bool JsonCursor::Has(std::string_view key) const {
@@ -119,18 +117,17 @@ std::optional<std::string_view> JsonCursor::EnumText() const {
 
 template <>
 int JsonCursor::As<int>() const {
-  if (!Expect(value_->is_number_integer(), "an integer")) return 0;
-  // Unsigned values above the signed range are stored as unsigned; both are checked here.
-  const bool fits = value_->is_number_unsigned()
-                        ? value_->get<std::uint64_t>() <=
-                              static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                        : value_->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                              value_->get<std::int64_t>() <= std::numeric_limits<int>::max();
-  if (!fits) {
+  // 5.0 is read as 5: some editors write every number with a decimal point.
+  const bool integral = value_->is_number_integer() ||
+                        (value_->is_number_float() && std::isfinite(value_->get<double>()) &&
+                         std::trunc(value_->get<double>()) == value_->get<double>());
+  if (!Expect(integral, "an integer")) return 0;
+  const double number = value_->get<double>();
+  if (!(std::fabs(number) <= std::numeric_limits<int>::max())) {
     Fail("integer out of range");
     return 0;
   }
-  return static_cast<int>(value_->get<std::int64_t>());
+  return InRange(static_cast<int>(number), -kLargestContentInteger, kLargestContentInteger);
 }
 
 template <>
@@ -141,7 +138,7 @@ float JsonCursor::As<float>() const {
     Fail("number out of range");
     return 0;
   }
-  return static_cast<float>(number);
+  return InRange(static_cast<float>(number), -kLargestContentReal, kLargestContentReal);
 }
 
 template <>

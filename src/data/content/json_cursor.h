@@ -33,6 +33,16 @@ class FaultSink {
   std::optional<std::string> line_;
 };
 
+// Every number in the content lies within these, whatever its field: far beyond anything
+// authored (lengths in metres, angles in degrees, prices in coins), and small enough that the
+// game's sums and products of a few of them stay finite and inside an int.
+inline constexpr int kLargestContentInteger = 1'000'000;
+inline constexpr float kLargestContentReal = 1'000.0f;
+
+// A bound as a message shows it.
+std::string RangeText(float number);
+std::string RangeText(int number);
+
 // Makes a text safe to put inside a one-line message: quoted, control characters escaped,
 // long texts cut.
 std::string Quoted(std::string_view text);
@@ -82,6 +92,24 @@ class JsonCursor {
   template <class T>
   T GetOr(std::string_view key, T fallback) const {
     return Has(key) ? Get<T>(key) : fallback;
+  }
+
+  // A number that must lie in [least, most]; one outside is reported at its field.
+  template <class T>
+  T GetIn(std::string_view key, T least, T most) const {
+    return Field(key).InRange(Get<T>(key), least, most);
+  }
+  template <class T>
+  T GetOrIn(std::string_view key, T fallback, T least, T most) const {
+    return Has(key) ? GetIn<T>(key, least, most) : fallback;
+  }
+  // `value` (read from this cursor), reported when outside [least, most].
+  template <class T>
+  T InRange(T value, T least, T most) const {
+    if (!failed() && !(value >= least && value <= most)) {
+      Fail("must lie in [" + RangeText(least) + ", " + RangeText(most) + "]");
+    }
+    return value;
   }
 
  private:

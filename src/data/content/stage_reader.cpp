@@ -6,6 +6,10 @@
 namespace game {
 namespace {
 
+// A floor or wall thinner than this lets fast bodies pass through it.
+constexpr float kThinnest = 0.01f;
+constexpr float kThickest = 100;
+
 ThemeLook ReadTheme(const JsonCursor& theme) {
   theme.ExpectFields({"Theme", "Floor", "Wall", "SkyTop", "SkyBottom"});
   ThemeLook look;
@@ -36,10 +40,12 @@ StageParams ReadStage(const JsonCursor& stage) {
   if (!stage.failed() && !(params.Size.x > 0 && params.Size.y > 0 && params.Size.z > 0)) {
     stage.Field("Size").Fail("every extent must be greater than 0");
   }
-  params.FloorThickness = stage.GetOr<float>("FloorThickness", params.FloorThickness);
+  params.FloorThickness =
+      stage.GetOrIn<float>("FloorThickness", params.FloorThickness, kThinnest, kThickest);
   params.LeftWall = stage.GetOr<bool>("LeftWall", params.LeftWall);
   params.RightWall = stage.GetOr<bool>("RightWall", params.RightWall);
-  params.WallThickness = stage.GetOr<float>("WallThickness", params.WallThickness);
+  params.WallThickness =
+      stage.GetOrIn<float>("WallThickness", params.WallThickness, kThinnest, kThickest);
   params.PlayerSpot = stage.Get<glm::vec3>("PlayerSpot");
   params.EnemySpot = stage.Get<glm::vec3>("EnemySpot");
   params.EnemySpawnLeft = stage.Get<glm::vec3>("EnemySpawnLeft");

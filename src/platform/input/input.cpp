@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -9,6 +10,11 @@ void Input::Sample(std::int64_t frameIndex) {
   next.pointerPosition = frame_.pointerPosition;
   next.pointerDown = frame_.pointerDown;
   if (source_) source_->Sample(frameIndex, next);
+  // A position that is not finite (a broken driver or a test's fake) would turn every pointer
+  // delta, and the hand that follows it, into NaN: the pointer stays where it was instead.
+  if (!std::isfinite(next.pointerPosition.x) || !std::isfinite(next.pointerPosition.y)) {
+    next.pointerPosition = frame_.pointerPosition;
+  }
   frame_ = std::move(next);
 }
 

@@ -1,6 +1,10 @@
 #include "platform/input/scripted_input.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
+
+#include "platform/engine/quoted_text.h"
 
 namespace engine {
 
@@ -36,7 +40,20 @@ std::int64_t ScriptedInput::lastFrame() const {
   return events_.empty() ? 0 : events_.rbegin()->first;
 }
 
-InputScriptResult ParseInputScript(const std::string& text) {
+namespace {
+
+// A coordinate written as a plain number; "nan", "inf" and trailing text are refused.
+std::optional<float> ReadCoordinate(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  char* end = nullptr;
+  const float value = std::strtof(word.c_str(), &end);
+  if (end != word.c_str() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+InputScriptResult ParseInputScript(const std::string& text, glm::vec2 window) {
   ScriptedInput input;
   std::istringstream lines(text);
   std::string line;
@@ -54,20 +71,31 @@ InputScriptResult ParseInputScript(const std::string& text) {
     try {
       std::size_t used = 0;
       frame = std::stoll(frameText, &used);
-      if (used != frameText.size() || frame < 1)
-        return fail("bad frame number '" + frameText + "'");
+      if (used != frameText.size() || frame < 1) {
+        return fail("bad frame number " + QuotedText(frameText));
+      }
     } catch (...) {
-      return fail("bad frame number '" + frameText + "'");
+      return fail("bad frame number " + QuotedText(frameText));
     }
     std::string verb;
     if (!(words >> verb)) return fail("missing event after the frame number");
     if (verb == "press" || verb == "move") {
-      float x = 0;
-      float y = 0;
-      if (!(words >> x >> y)) return fail(verb + " needs <x> <y>");
+      std::string xText;
+      std::string yText;
+      if (!(words >> xText >> yText)) return fail(verb + " needs <x> <y>");
+      const std::optional<float> x = ReadCoordinate(xText);
+      const std::optional<float> y = ReadCoordinate(yText);
+      if (!x || !y) {
+        return fail(verb + " needs numbers, found " + QuotedText(xText) + " " + QuotedText(yText));
+      }
+      if (*x < 0 || *x > window.x || *y < 0 || *y > window.y) {
+        return fail(verb + " at " + xText + " " + yText + " lies outside the " +
+                    std::to_string(static_cast<int>(window.x)) + "x" +
+                    std::to_string(static_cast<int>(window.y)) + " window");
+      }
       input.At(
           frame,
-          {verb == "press" ? ScriptedEvent::Kind::Press : ScriptedEvent::Kind::Move, {x, y}, {}});
+          {verb == "press" ? ScriptedEvent::Kind::Press : ScriptedEvent::Kind::Move, {*x, *y}, {}});
     } else if (verb == "release") {
       input.Release(frame);
     } else if (verb == "key") {
@@ -75,10 +103,10 @@ InputScriptResult ParseInputScript(const std::string& text) {
       if (!(words >> name)) return fail("key needs a name");
       input.Key(frame, name);
     } else {
-      return fail("unknown event '" + verb + "'");
+      return fail("unknown event " + QuotedText(verb));
     }
     std::string extra;
-    if (words >> extra) return fail("unexpected '" + extra + "'");
+    if (words >> extra) return fail("unexpected " + QuotedText(extra));
   }
   return {std::move(input), ""};
 }

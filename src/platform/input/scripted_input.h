@@ -51,8 +51,13 @@ struct InputScriptResult {
   std::string error;  // "line N: what is wrong" when the script is malformed
 };
 
+// The desktop window's size, in the pixels that scripts give positions in.
+inline constexpr glm::vec2 kScriptWindowSize{540, 960};
+
 // Reads the text form: one event per line, `<frame> press <x> <y>`, `<frame> move <x> <y>`,
 // `<frame> release`, `<frame> key <name>`; `#` starts a comment; blank lines are ignored.
-[[nodiscard]] InputScriptResult ParseInputScript(const std::string& text);
+// Positions must be finite and inside the window; text quoted in an error is escaped and cut.
+[[nodiscard]] InputScriptResult ParseInputScript(const std::string& text,
+                                                 glm::vec2 window = kScriptWindowSize);
 
 }  // namespace engine

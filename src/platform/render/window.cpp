@@ -1,5 +1,6 @@
 #include "platform/render/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #if defined(__linux__)
@@ -82,6 +83,10 @@ Window::~Window() {
 
 void Window::SwapBuffers() {
   SDL_GL_SwapWindow(window_);
+}
+
+void Window::WaitUntilDrawn() {
+  glFinish();
 }
 
 glm::ivec2 Window::drawableSize() const {

@@ -29,6 +29,9 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void SwapBuffers();
+  // Waits until the GL has drawn every frame asked of it. An offscreen window never shows its
+  // frames, and without this they pile up in the driver unseen: memory would grow with the run.
+  void WaitUntilDrawn();
   glm::ivec2 drawableSize() const;  // pixels, which may exceed the size on high-density screens
   bool hasFocus() const;
   bool isMinimised() const;

@@ -5,7 +5,7 @@
 namespace engine {
 
 Result<std::string> ContentFolder::ReadText(std::string_view name) const {
-  return ReadTextFileInside(folder_, name);
+  return ReadTextFileInside(folder_, name, ReadLimit::kContent);
 }
 
 }  // namespace engine

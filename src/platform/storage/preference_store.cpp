@@ -41,8 +41,8 @@ PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) {
 }
 
 void PreferenceStore::Load() {
-  if (!storage_.Exists(kFileName)) return;
-  Result<std::string> text = storage_.ReadText(kFileName);
+  if (!storage_.Taken(kFileName)) return;
+  Result<std::string> text = storage_.ReadText(kFileName, ReadLimit::kPreferences);
   Result<Values> values = text ? ParseValues(text.value()) : text.failure();
   if (values) {
     values_ = std::move(values).value();

@@ -44,14 +44,20 @@ std::string Storage::BackupName(std::string_view name) {
   return BackupPathOf(path(name)).string();
 }
 
-Result<std::string> Storage::ReadText(std::string_view name) const {
-  return ReadTextFileInside(folder_, name);
+Result<std::string> Storage::ReadText(std::string_view name, std::size_t limit) const {
+  return ReadTextFileInside(folder_, name, limit);
 }
 
 bool Storage::Exists(std::string_view name) const {
   Result<path> file = ResolveInside(folder_, name);
   std::error_code error;
   return file && std::filesystem::is_regular_file(file.value(), error);
+}
+
+bool Storage::Taken(std::string_view name) const {
+  Result<path> file = ResolveInside(folder_, name);
+  std::error_code error;
+  return file && std::filesystem::exists(std::filesystem::symlink_status(file.value(), error));
 }
 
 Result<> Storage::WriteText(std::string_view name, std::string_view text) {
@@ -71,6 +77,12 @@ Result<> Storage::Delete(std::string_view name) {
   if (!file) return file.failure();
   if (Result<> removed = RemoveIfPresent(file.value()); !removed) return removed;
   return RemoveIfPresent(BackupPathOf(file.value()));
+}
+
+Result<> Storage::RemoveLeftoverTemporary(std::string_view name) {
+  Result<path> file = ResolveInside(folder_, name);
+  if (!file) return file.failure();
+  return RemoveIfPresent(TemporaryPathOf(file.value()));
 }
 
 Result<> Storage::Rename(std::string_view from, std::string_view to) {

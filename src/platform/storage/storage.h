@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/storage/result.h"
+#include "platform/storage/text_file.h"
 
 namespace engine {
 
@@ -25,9 +26,12 @@ class Storage {
 
   const std::filesystem::path& folder() const { return folder_; }
 
-  Result<std::string> ReadText(std::string_view name) const;
-  // False for a refused name too.
+  // A name that is not a regular file of at most `limit` bytes is a failure (see ReadTextFile).
+  Result<std::string> ReadText(std::string_view name, std::size_t limit = ReadLimit::kRecord) const;
+  // A regular file by that name; false for a refused name too.
   bool Exists(std::string_view name) const;
+  // Anything by that name: a file, a folder, a FIFO, a link (even one that leads nowhere).
+  bool Taken(std::string_view name) const;
   Result<> WriteText(std::string_view name, std::string_view text);
   // Adds one line to a log file such as events.jsonl (see AppendLineToFile): no temporary and
   // no backup, since an append never puts what is already there at risk.
@@ -35,6 +39,8 @@ class Storage {
   // Removes the file and its backup, so that a later write starts without history.
   // A file that does not exist is not a failure.
   Result<> Delete(std::string_view name);
+  // Removes "<name>.tmp", the half-written version that an interrupted write leaves behind.
+  Result<> RemoveLeftoverTemporary(std::string_view name);
   // Moves a file to another name, replacing what was there.
   Result<> Rename(std::string_view from, std::string_view to);
 

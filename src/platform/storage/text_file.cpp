@@ -1,6 +1,7 @@
 #include "platform/storage/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -101,24 +102,40 @@ path TemporaryPathOf(const path& file) {
   return path(file) += ".tmp";
 }
 
-Result<std::string> ReadTextFile(const path& file) {
-  FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+Failure TooLarge(const path& file, std::size_t limit) {
+  return Failure{"Could not read " + file.string() + ": it is larger than " +
+                 std::to_string(limit) + " bytes"};
+}
+
+Result<std::string> ReadTextFile(const path& file, std::size_t limit) {
+  // Non-blocking, so that opening a FIFO returns at once and is refused below.
+  FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!in.valid()) return FailureOf("open", file);
+  struct stat status {};
+  if (::fstat(in.get(), &status) != 0) return FailureOf("examine", file);
+  if (!S_ISREG(status.st_mode)) {
+    return Failure{"Could not read " + file.string() + ": it is not a regular file"};
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) return TooLarge(file, limit);
   std::string text;
+  text.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[16 * 1024];
   for (;;) {
     const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return FailureOf("read", file);
     if (got == 0) return text;
+    // The file may grow while it is read.
+    if (text.size() + static_cast<std::size_t>(got) > limit) return TooLarge(file, limit);
     text.append(buffer, static_cast<size_t>(got));
   }
 }
 
-Result<std::string> ReadTextFileInside(const path& folder, std::string_view name) {
+Result<std::string> ReadTextFileInside(const path& folder, std::string_view name,
+                                       std::size_t limit) {
   Result<path> file = ResolveInside(folder, name);
   if (!file) return file.failure();
-  return ReadTextFile(file.value());
+  return ReadTextFile(file.value(), limit);
 }
 
 Result<> WriteTextFileAtomically(const path& file, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,10 +9,23 @@
 
 namespace engine {
 
-// The whole file as text.
-Result<std::string> ReadTextFile(const std::filesystem::path& file);
+// The most bytes a file of each kind may hold. Each is far above what the game writes or
+// ships, and low enough that a hostile or damaged file cannot exhaust memory.
+struct ReadLimit {
+  static constexpr std::size_t kContent = 4u << 20;
+  static constexpr std::size_t kRecord = 1u << 20;  // the saved record and its siblings
+  static constexpr std::size_t kPreferences = 64u << 10;
+  static constexpr std::size_t kScript = 4u << 20;
+  static constexpr std::size_t kFont = 32u << 20;
+};
+
+// The whole file as text. Only a regular file is read (a folder, a device such as /dev/zero,
+// a FIFO or a socket is refused without blocking), and only when it holds at most `limit`
+// bytes.
+Result<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t limit);
 // The file that a name relative to the folder gives (see ResolveInside), as text.
-Result<std::string> ReadTextFileInside(const std::filesystem::path& folder, std::string_view name);
+Result<std::string> ReadTextFileInside(const std::filesystem::path& folder, std::string_view name,
+                                       std::size_t limit);
 
 // Replaces the file so that a crash or power loss at any moment leaves either the old or the
 // new contents under its name, never a mix: the text goes to "<file>.tmp" beside it and is

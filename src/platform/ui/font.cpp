@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+
+#include "platform/storage/text_file.h"
 
 namespace engine {
 
@@ -37,12 +37,12 @@ const Font& Font::Default() {
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error) {
   auto face = std::make_unique<Face>();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = path + ": cannot open";
+  Result<std::string> bytes = ReadTextFile(path, ReadLimit::kFont);
+  if (!bytes) {
+    error = bytes.error();
     return nullptr;
   }
-  face->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  face->data.assign(bytes.value().begin(), bytes.value().end());
   const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
     error = path + ": not a TrueType font";

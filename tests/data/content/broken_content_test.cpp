@@ -1,25 +1,23 @@
 // Broken content: every fault stops the load with one line naming the file, the JSON path and
 // the fault. Cases start from the shipped content and break one file, either by replacing it
 // with a fixture or by changing one value inside it.
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "data/content/content_loader.h"
+#include "platform/storage/text_file.h"
 
 namespace game {
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream file(std::string(RIPOSTE_TEST_FIXTURES) + "/content/" + name, std::ios::binary);
-  EXPECT_TRUE(file) << name;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  engine::Result<std::string> text = engine::ReadTextFile(
+      std::string(RIPOSTE_TEST_FIXTURES) + "/content/" + name, engine::ReadLimit::kContent);
+  EXPECT_TRUE(text) << text.error();
+  return text ? text.value() : std::string();
 }
 
 // The shipped content with some files' texts replaced.
@@ -113,6 +111,26 @@ TEST(BrokenContent, EachChangedValueGivesItsOwnLine) {
        R"(enemies.json: $.Enemies[1].Kind: unknown EnemyKind "Dragon")"},
       {"enemies.json", "/Enemies/1/MaxHealth", "99999999999",
        "enemies.json: $.Enemies[1].MaxHealth: integer out of range"},
+      {"enemies.json", "/Enemies/1/MaxHealth", "200000",
+       "enemies.json: $.Enemies[1].MaxHealth: must lie in [1, 100000]"},
+      {"enemies.json", "/Enemies/1/MaxHealth", "1.5",
+       "enemies.json: $.Enemies[1].MaxHealth: expected an integer, found a number"},
+      {"enemies.json", "/Enemies/1/GoldDrop", "200000",
+       "enemies.json: $.Enemies[1].GoldDrop: must lie in [0, 100000]"},
+      {"enemies.json", "/Enemies/1/Damage", "-5",
+       "enemies.json: $.Enemies[1].Damage: must lie in [0, 100000]"},
+      {"enemies.json", "/Enemies/1/Scale", "0",
+       "enemies.json: $.Enemies[1].Scale: must lie in [0.01, 100]"},
+      {"enemies.json", "/Enemies/1/Scale", "-1",
+       "enemies.json: $.Enemies[1].Scale: must lie in [0.01, 100]"},
+      {"stages.json", "/Stages/0/Size/0", "1e38",
+       "stages.json: $.Stages[0].Size[0]: must lie in [-1000, 1000]"},
+      {"stages.json", "/Stages/0/FloorThickness", "-1",
+       "stages.json: $.Stages[0].FloorThickness: must lie in [0.01, 100]"},
+      {"stages.json", "/Stages/0/WallThickness", "0",
+       "stages.json: $.Stages[0].WallThickness: must lie in [0.01, 100]"},
+      {"costs.json", "/UpgradeCostDb/Data/0", "1e7",
+       "costs.json: $.UpgradeCostDb.Data[0]: must lie in [-1000000, 1000000]"},
       {"enemies.json", "/Enemies/1/Attack", "40",
        "enemies.json: $.Enemies[1].Attack: no attack at this position in attacks.json"},
       {"enemies.json", "/Enemies/1/Weapon", R"("Chainsaw ")",
@@ -161,6 +179,8 @@ TEST(BrokenContent, EachBrokenFileGivesItsOwnLine) {
       {"names_trailing_line_feed.txt", "names.txt",
        "names.txt: line 3: empty name (the file must not end with a line feed)"},
       {"names_empty_line.txt", "names.txt", "names.txt: line 2: empty name"},
+      {"enemies_number_too_large.json", "enemies.json",
+       "enemies.json: $: not readable JSON: number overflow parsing '1e400'"},
       {"names_carriage_return.txt", "names.txt",
        "names.txt: line 1: carriage return in a name (save the file with plain line feeds)"},
   };
@@ -168,6 +188,14 @@ TEST(BrokenContent, EachBrokenFileGivesItsOwnLine) {
     SCOPED_TRACE(c.fixture);
     EXPECT_EQ(LoadFault(ShippedWith({{c.replaces, ReadFixture(c.fixture)}})), c.line);
   }
+}
+
+// Some editors write every number with a decimal point.
+TEST(BrokenContent, DecimalsWithoutAFractionAreIntegers) {
+  const engine::Result<GameContent> content = LoadContent(ShippedWith(
+      {{"enemies.json", ShippedFileWith("enemies.json", "/Enemies/1/MaxHealth", "50.0")}}));
+  ASSERT_TRUE(content) << content.error();
+  EXPECT_EQ(content.value().Enemies[1].MaxHealth, 50);
 }
 
 TEST(BrokenContent, AMissingFileIsNamed) {

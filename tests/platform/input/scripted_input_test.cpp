@@ -1,3 +1,6 @@
+#include <limits>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
@@ -54,18 +57,53 @@ TEST(InputScriptTest, MalformedLinesNameTheirLineNumber) {
   };
   const Case cases[] = {
       {"1 press 10\n", "line 1: press needs <x> <y>"},
-      {"1 release\nx move 1 2\n", "line 2: bad frame number 'x'"},
-      {"\n\n0 release\n", "line 3: bad frame number '0'"},
-      {"4 jump\n", "line 1: unknown event 'jump'"},
+      {"1 release\nx move 1 2\n", "line 2: bad frame number \"x\""},
+      {"\n\n0 release\n", "line 3: bad frame number \"0\""},
+      {"4 jump\n", "line 1: unknown event \"jump\""},
       {"4 key\n", "line 1: key needs a name"},
-      {"4 release now\n", "line 1: unexpected 'now'"},
+      {"4 release now\n", "line 1: unexpected \"now\""},
       {"7\n", "line 1: missing event after the frame number"},
+      {"5 move 2e38 10\n", "line 1: move at 2e38 10 lies outside the 540x960 window"},
+      {"5 move -2e38 10\n", "line 1: move at -2e38 10 lies outside the 540x960 window"},
+      {"5 press 10 960.5\n", "line 1: press at 10 960.5 lies outside the 540x960 window"},
+      {"5 press nan 1\n", "line 1: press needs numbers, found \"nan\" \"1\""},
+      {"5 move 10 inf\n", "line 1: move needs numbers, found \"10\" \"inf\""},
+      {"5 move 1e39 1\n", "line 1: move needs numbers, found \"1e39\" \"1\""},
+      {"5 move 1x 2\n", "line 1: move needs numbers, found \"1x\" \"2\""},
   };
   for (const Case& c : cases) {
     InputScriptResult result = ParseInputScript(c.script);
     EXPECT_FALSE(result.input) << c.script;
     EXPECT_EQ(result.error, c.error);
   }
+}
+
+// An error quotes what it shows: control bytes escaped, a long word cut.
+TEST(InputScriptTest, ErrorsEscapeAndCutWhatTheyQuote) {
+  const std::string script = std::string("3 j\x01mp") + std::string(10'000'000, 'p') + "\n";
+  const InputScriptResult result = ParseInputScript(script);
+  ASSERT_FALSE(result.input);
+  EXPECT_EQ(result.error, "line 1: unknown event \"j\\x01mp" + std::string(44, 'p') + "...\"");
+}
+
+// A source that reports the pointer at a position that is not a number.
+class NotANumberSource final : public InputSource {
+ public:
+  void Sample(std::int64_t frameIndex, InputFrame& frame) override {
+    frame.pointerDown = true;
+    frame.pointerPosition = frameIndex == 1 ? glm::vec2(100, 200)
+                                            : glm::vec2(std::numeric_limits<float>::quiet_NaN(),
+                                                        std::numeric_limits<float>::infinity());
+  }
+};
+
+TEST(InputTest, APositionThatIsNotFiniteLeavesThePointerWhereItWas) {
+  Input input;
+  input.SetSource(std::make_shared<NotANumberSource>());
+  input.Sample(1);
+  input.Sample(2);
+  EXPECT_EQ(input.pointerPosition(), glm::vec2(100, 200));
+  EXPECT_TRUE(input.pointerHeld());
 }
 
 }  // namespace

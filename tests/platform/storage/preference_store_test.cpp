@@ -93,6 +93,26 @@ INSTANTIATE_TEST_SUITE_P(Table, PreferenceStoreCorruptFile,
                                          "[\"TICKETEXPIRE\"]", "{\"TICKETEXPIRE\": 5}",
                                          "{\"TICKETEXPIRE\": \"\xff\"}"));
 
+// What is not a regular file of a sensible size is kept aside like any unreadable file.
+TEST_F(PreferenceStoreTest, AFileTooLargeOrNotAFileIsKeptAside) {
+  fs::create_directories(storage_.folder());
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link to a device" : "too large");
+    fs::remove(PathOf("prefs.json.corrupt"));
+    if (link) {
+      fs::create_symlink("/dev/zero", PathOf("prefs.json"));
+    } else {
+      WriteRawFile(PathOf("prefs.json"), "{\"a\": \"" + std::string(100'000, 'x') + "\"}");
+    }
+    const LogCapture log;
+    PreferenceStore store(storage_);
+    EXPECT_FALSE(store.Has("a"));
+    EXPECT_TRUE(log.Contains(PathOf("prefs.json").string() + " cannot be read"));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf("prefs.json.corrupt"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("prefs.json"))));
+  }
+}
+
 TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsRefusedAndChangesNothing) {
   PreferenceStore store(storage_);
   ASSERT_TRUE(store.Set("TICKETEXPIRE", "kept"));

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -205,6 +207,41 @@ TEST(StorageFolder, FlagThenXdgDataHomeThenHome) {
   const Result<fs::path> none = Storage::ResolveFolder({});
   ASSERT_FALSE(none);
   EXPECT_THAT(none.error(), HasSubstr("--data-dir"));
+}
+
+// Only a regular file below the limit is read: anything else is refused at once, without
+// blocking on a FIFO or reading a device that never ends.
+TEST_F(StorageTest, ReadsOnlyRegularFilesBelowTheLimit) {
+  ASSERT_TRUE(storage_.WriteText("big.json", std::string(2000, 'x')));
+  fs::create_directory(PathOf("folder.json"));
+  fs::create_symlink("/dev/zero", PathOf("zero.json"));
+  ASSERT_EQ(::mkfifo(PathOf("fifo.json").c_str(), 0600), 0);
+  struct Case {
+    std::string name;
+    std::string fault;
+  };
+  const std::vector<Case> cases = {
+      {"big.json", "it is larger than 1000 bytes"},
+      {"zero.json", "it is not a regular file"},
+      {"fifo.json", "it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result<std::string> text = storage_.ReadText(c.name, 1000);
+    ASSERT_FALSE(text);
+    EXPECT_EQ(text.error(), "Could not read " + PathOf(c.name).string() + ": " + c.fault);
+  }
+  EXPECT_FALSE(storage_.ReadText("folder.json", 1000));
+  EXPECT_EQ(storage_.ReadText("big.json", 2000).value().size(), 2000u);
+}
+
+TEST_F(StorageTest, TheLeftoverOfAnInterruptedWriteIsRemoved) {
+  ASSERT_TRUE(storage_.WriteText("Save.Data", "good"));
+  WriteRawFile(PathOf("Save.Data.tmp"), "half a wri");
+  ASSERT_TRUE(storage_.RemoveLeftoverTemporary("Save.Data"));
+  EXPECT_FALSE(fs::exists(PathOf("Save.Data.tmp")));
+  EXPECT_EQ(storage_.ReadText("Save.Data").value(), "good");
+  EXPECT_TRUE(storage_.RemoveLeftoverTemporary("Save.Data"));  // none left is no failure
 }
 
 }  // namespace
