@@ -102,11 +102,19 @@ class GameManager : public Singleton<GameManager> {
   void ExplodeCurrency(int amount, glm::vec3 position);
   void CollectCurrency(int amount);
   void UseCurrency(int amount);
+  void SpawnHeartCheck(glm::vec3 position, float modifier);
   void IncreaseHitCombo();
   void ClearHitCombo() { HitCombo = 0; }
+  // Half a step towards the next free weapon, saved; returns the step.
+  float IncreaseUnlockProgress();
+  void UnlockWeapon(WeaponType type);
+  void GiveSuperWeapon();
   void Win();
   void Lose();
   void WinPvpDuel();
+  // From the lose screen: back to the first chapter, or the same section with full health.
+  void RestartLevel();
+  void ReviveLevel();
 
  private:
   void HandBackControl();

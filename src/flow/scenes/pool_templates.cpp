@@ -10,6 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progression/cash_collect.h"
+#include "progression/heart_collect.h"
 #include "ui/damage_text_ui.h"
 #include "ui/ui_healthbar.h"
 
@@ -134,8 +136,10 @@ std::vector<Pool> PlaceInterfacePools(std::vector<Pool> pools, engine::Transform
 std::vector<Pool> BuildPools(engine::Scene& templates) {
   engine::GameObject& coin =
       PickUp(templates, "Coin", engine::PrimitiveShape::kCylinder, {0.35f, 0.08f, 0.35f}, kGold);
+  coin.AddComponent<CashCollect>();
   engine::GameObject& heart =
       PickUp(templates, "Heart", engine::PrimitiveShape::kSphere, {0.45f, 0.45f, 0.45f}, kHeartRed);
+  heart.AddComponent<HeartCollect>();
   return {
       {"Cash", &coin, 30, {}},
       {"Heart", &heart, 3, {}},
