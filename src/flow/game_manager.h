@@ -131,4 +131,8 @@ class GameManager : public Singleton<GameManager> {
   bool RunEnded = false;  // won or lost: late deaths no longer move the flow
 };
 
+// The chance that a kill drops a heart for a fighter at `health` of `maxHealth`: none at full
+// health, more for a badly hurt one.
+[[nodiscard]] float HeartDropChance(int health, int maxHealth, float heartChance, float modifier);
+
 }  // namespace game

@@ -97,19 +97,22 @@ void GameManager::UseCurrency(int amount) {
               balance + amount, amount);
 }
 
+float HeartDropChance(int health, int maxHealth, float heartChance, float modifier) {
+  if (health >= maxHealth) return 0;
+  const float chance = heartChance + kHeartBaseChance + modifier;
+  const bool halfOrMore = static_cast<float>(health) >= 0.5f * static_cast<float>(maxHealth);
+  return chance * (halfOrMore ? 0.5f : 1.25f);
+}
+
 void GameManager::SpawnHeartCheck(glm::vec3 position, float modifier) {
   engine::Random& random = engine::Random::Shared();
   const float roll = random.Value();
   if (!PlayerController) return;
   const game::PlayerController& fighter = *PlayerController;
-  float chance = 0;
-  if (fighter.CurrentHealth < fighter.MaxHealth) {
-    chance = fighter.HeartChance + kHeartBaseChance + modifier;
-    const bool halfOrMore =
-        static_cast<float>(fighter.CurrentHealth) >= 0.5f * static_cast<float>(fighter.MaxHealth);
-    chance *= halfOrMore ? 0.5f : 1.25f;
-  }
-  if (roll > chance) return;
+  const float chance =
+      HeartDropChance(fighter.CurrentHealth, fighter.MaxHealth, fighter.HeartChance, modifier);
+  // A roll of exactly 0 must not drop a heart for a fighter at full health.
+  if (chance <= 0 || roll > chance) return;
   const glm::vec3 at{position.x, position.y, fighter.transform().position().z};
   engine::GameObject* heart =
       ObjectPooler::Instance().SpawnFromPool("Heart", at, glm::quat(1, 0, 0, 0));
