@@ -1,5 +1,6 @@
 #include "flow/scenes/pool_templates.h"
 
+#include "combat/collision_groups.h"
 #include "combat/hit_effect.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.15f, 1.0f};
 constexpr glm::vec4 kHeartRed{0.95f, 0.2f, 0.3f, 1.0f};
+// Pick-ups land on the stage and pass through fighters: a heart or coin flying into the
+// fighter's chest must reach it rather than shove it along the stage.
+constexpr std::uint32_t kPickUpGroup = 1u << 6;
 
 // A small physics pick-up: thrown by an impulse, it tumbles and lands.
 engine::GameObject& PickUp(engine::Scene& templates, const char* name, engine::PrimitiveShape shape,
@@ -29,7 +33,10 @@ engine::GameObject& PickUp(engine::Scene& templates, const char* name, engine::P
   root.GetComponent<engine::MeshRenderer>()->material.SetColor("_EmissionColor", colour * 0.35f);
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.mass = 0.1f;
-  root.AddComponent<engine::SphereCollider>().radius = 0.5f * size.x;
+  auto& collider = root.AddComponent<engine::SphereCollider>();
+  collider.radius = 0.5f * size.x;
+  collider.collisionGroup = kPickUpGroup;
+  collider.collisionMask = kStageGroup;
   return root;
 }
 
