@@ -31,8 +31,8 @@ TEST_F(UIPanelLoseTest, AFirstLossShowsTheFirstChapterAndABestOfItsFirstPart) {
 }
 
 TEST_F(UIPanelLoseTest, APowerUpTakenThreeTimesShowsX3AndOnesNotTakenStayHidden) {
-  harness.save().CurrentPowerUps = {PowerUpTypes::Damage, PowerUpTypes::Armor,
-                                    PowerUpTypes::Damage, PowerUpTypes::Damage};
+  harness.save().CurrentPowerUps = {PowerUpTypes::Damage, PowerUpTypes::Armor, PowerUpTypes::Damage,
+                                    PowerUpTypes::Damage};
   LoseTheRun();
   const CurrentPowerUpIcon& damage = IconOf(PowerUpTypes::Damage);
   EXPECT_TRUE(damage.gameObject().activeSelf());
