@@ -66,12 +66,16 @@ nlohmann::ordered_json PressableButtons() {
   return buttons;
 }
 
+// A list is recorded once it has held still for a frame, so a button popping in is listed
+// once, at its final size, rather than on every frame of its animation.
 void PressableButtonsTrace::LateUpdate() {
   if (!engine::Trace::enabled()) return;
   nlohmann::ordered_json now = PressableButtons();
-  if (now == last_) return;
-  last_ = std::move(now);
-  engine::Trace::Record("Buttons", {{"buttons", last_}});
+  const bool settled = now == previous_;
+  previous_ = now;
+  if (!settled || now == recorded_) return;
+  recorded_ = std::move(now);
+  engine::Trace::Record("Buttons", {{"buttons", recorded_}});
 }
 
 }  // namespace game

@@ -72,10 +72,26 @@ TEST_F(InterfaceTraceTest, ButtonsAreListedWhenTheyChangeWithLabelsAndWindowRect
 }
 
 TEST_F(InterfaceTraceTest, AButtonBehindAnOpenScreenIsNotListed) {
+  harness.Step();  // a list is recorded once it has held still for a frame
   ASSERT_FALSE(LatestButton("SettingsButton").is_null());
   manager().Lose();
   harness.StepSeconds(3);
   EXPECT_TRUE(LatestButton("SettingsButton").is_null());  // under the lose screen's shade
+}
+
+TEST_F(InterfaceTraceTest, AButtonPoppingInIsListedOnceAtItsFinalSize) {
+  harness.save().UnlockedWeapons.clear();
+  for (const auto& weapon : harness.session().content().Tables.WeaponDb.Data) {
+    harness.save().UnlockedWeapons.push_back(weapon.Type);
+  }
+  manager().Win();
+  harness.StepSeconds(2.5 + 4.2);
+  int listings = 0;
+  for (const auto& line : Lines("Buttons")) {
+    for (const auto& button : line["buttons"]) listings += button["name"] == "NextButton";
+  }
+  EXPECT_EQ(listings, 1);
+  EXPECT_EQ(LatestButton("NextButton")["rect"][2], 260);  // 520 layout units, half-size window
 }
 
 }  // namespace

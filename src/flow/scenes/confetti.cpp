@@ -20,7 +20,7 @@ constexpr float kSpread = 1.6f;
 engine::GameObject& BuildConfetti(engine::Scene& scene, engine::Transform& fighter) {
   engine::GameObject& root = scene.CreateObject("Confetti");
   root.transform().SetParent(&fighter, false);
-  root.transform().SetLocalPosition({0, 5, 0});
+  root.transform().SetLocalPosition({0, 3, 0});
   for (std::size_t i = 0; i < kColours.size(); ++i) {
     engine::GameObject& burst = scene.CreateObject("ConfettiBurst");
     burst.transform().SetParent(&root.transform(), false);

@@ -32,7 +32,7 @@ engine::GameObject& PickUp(engine::Scene& templates, const char* name, engine::P
   root.AddComponent<engine::MeshRenderer>(shape, size, colour).material.EnableKeyword("_EMISSION");
   root.GetComponent<engine::MeshRenderer>()->material.SetColor("_EmissionColor", colour * 0.35f);
   auto& body = root.AddComponent<engine::Rigidbody>();
-  body.mass = 0.1f;
+  body.mass = 1;  // the drop's impulses throw coins about 5 units per second, hearts 10
   auto& collider = root.AddComponent<engine::SphereCollider>();
   collider.radius = 0.5f * size.x;
   collider.collisionGroup = kPickUpGroup;

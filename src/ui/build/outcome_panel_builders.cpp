@@ -135,7 +135,7 @@ void BuildLosePanel(engine::Transform& root, int markerCount) {
                                   {{0.5f, 0.5f}, {-370, 40}}, palette::kYellow);
   panel.BestMedal = &medal.gameObject();
   panel.BestText = &ui::Label("BestText", body, "", {760, 90}, {{0.5f, 0.5f}, {50, 40}},
-                              {.fontSize = 54, .color = palette::kYellow});
+                              {.fontSize = 48, .color = palette::kYellow});
   AddPowerUpIcons(panel, body);
 
   panel.ContinueButton = &ui::PushButton("ContinueButton", body, "REVIVE", {600, 160},
