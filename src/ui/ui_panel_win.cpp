@@ -161,6 +161,11 @@ engine::Routine UIPanelWin::AnimateUnlock() {
     }
     UIPanelWeaponUnlock::Open();
     while (UIPanelWeaponUnlock::IsOpen()) co_await engine::NextFrame();
+    // Back in view and taking presses again, however the unlock screen was left.
+    if (CanvasGroup) {
+      engine::TweenFade(*CanvasGroup, 1, kFadeSeconds).SetDelay(0.1f);
+      CanvasGroup->blocksRaycasts = true;
+    }
     co_return;
   }
   if (ConfigManager::Configs.weaponRvShow == 1) Show(WeaponRVButton.get());

@@ -100,11 +100,15 @@ TEST_F(UIPanelWinTest, FromHalfTheUnlockOpensBeforeTheCurrencyAndTheRevealResume
   EXPECT_FALSE(Shown(win().CurrencyPanel.get()));
   harness.StepSeconds(5);
   EXPECT_FALSE(Shown(win().CurrencyPanel.get()));  // waits for the player
+  EXPECT_FALSE(win().CanvasGroup->blocksRaycasts);
   UIPanelWeaponUnlock::Close();
   harness.StepSeconds(0.2);
   EXPECT_FALSE(Shown(win().CurrencyPanel.get()));
   harness.StepSeconds(0.1);
   EXPECT_TRUE(Shown(win().CurrencyPanel.get()));
+  harness.StepSeconds(0.1);
+  EXPECT_EQ(win().CanvasGroup->alpha, 1);  // the screen is back and takes presses
+  EXPECT_TRUE(win().CanvasGroup->blocksRaycasts);
 }
 
 TEST_F(UIPanelWinTest, AWonDuelShowsDuelWonAndLeavesDuelMode) {
