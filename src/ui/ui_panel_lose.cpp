@@ -52,7 +52,7 @@ void UIPanelLose::SetupDuel() {
 
 // In a duel the reloaded scene starts the duel again, since duel mode stays set.
 void UIPanelLose::RV_SetupContinueReward() {
-  const char* placement = GameManager::PvpMode ? "Rematch" : "Revive";
+  const char* placement = GameManager::PvpMode ? placements::kRematch : placements::kRevive;
   AdManager::Instance().ShowRewardedAd(
       placement, AdAction{this, [] { GameManager::Instance().ReviveLevel(); }});
 }

@@ -81,12 +81,12 @@ void UIPanelWin::OnNextButtonClick() {
 }
 
 void UIPanelWin::OnClickCurrencyRV() {
-  AdManager::Instance().ShowRewardedAd("currencyIncrease",
+  AdManager::Instance().ShowRewardedAd(placements::kCurrencyIncrease,
                                        AdAction{this, [this] { GiveCurrencyRV(); }});
 }
 
 void UIPanelWin::OnClickWeaponRV() {
-  AdManager::Instance().ShowRewardedAd("unlockIncrease",
+  AdManager::Instance().ShowRewardedAd(placements::kUnlockIncrease,
                                        AdAction{this, [this] { GiveWeaponRV(); }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/line_draw.h"
 #include "flow/run_outcome_fixture.h"
+#include "services/ad_manager.h"
 
 namespace game::testing {
 namespace {
@@ -74,6 +75,32 @@ TEST_F(UIPanelLoseTest, ALostDuelOffersARematchAndItsRestartLeavesTheDuel) {
   EXPECT_FALSE(GameManager::PvpMode);
   EXPECT_EQ(harness.save().Attempts, 0);  // leaving a duel is no restart
   harness.StepSeconds(0.5);
+  EXPECT_FALSE(UIPanelLose::IsOpen());
+}
+
+TEST_F(UIPanelLoseTest, AWatchedReviveAdvertResumesTheSectionWithFullHealth) {
+  harness.save().CurrentSection = 2;
+  harness.save().CurrentHealth = 7;
+  harness.engine().scenes().Load("GameScene");
+  harness.Step();
+  LoseTheRun();
+  ASSERT_TRUE(harness.ClickButton("ContinueButton"));
+  harness.StepSeconds(0.5);
+  EXPECT_EQ(AdManager::Instance().rvPlacement(), "Revive");
+  EXPECT_FALSE(UIPanelLose::IsOpen());  // a new scene
+  EXPECT_EQ(manager().CurrentSection, 2);
+  EXPECT_EQ(harness.save().CurrentHealth, 100);
+}
+
+TEST_F(UIPanelLoseTest, ARematchAsksForItsOwnAdvertAndKeepsTheDuel) {
+  GameManager::PvpMode = true;
+  harness.engine().scenes().Load("GameScene");
+  harness.Step();
+  LoseTheRun();
+  ASSERT_TRUE(harness.ClickButton("ContinueButton"));
+  harness.StepSeconds(0.5);
+  EXPECT_EQ(AdManager::Instance().rvPlacement(), "Rematch");
+  EXPECT_TRUE(GameManager::PvpMode);
   EXPECT_FALSE(UIPanelLose::IsOpen());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/ui_panel_win.h"
 
 #include "flow/run_outcome_fixture.h"
+#include "services/ad_manager.h"
 #include "ui/ui_panel_weapon_unlock.h"
 
 namespace game::testing {
@@ -130,6 +131,26 @@ TEST_F(UIPanelWinTest, TheNextButtonStartsTheNextChapter) {
   EXPECT_FALSE(UIPanelWin::IsOpen());
   EXPECT_FALSE(manager().LevelWon);  // a new scene
   EXPECT_EQ(harness.save().CurrentLevel, 1);
+}
+
+TEST_F(UIPanelWinTest, AWatchedAdvertTriplesTheCoinsAndAnUnwatchedOneLeavesTheOffer) {
+  OwnEveryWeapon();
+  harness.save().Currency = 20;
+  WinWith(20, 0);
+  harness.StepSeconds(3.7);
+  harness.services().ads->showAnswer = engine::AdMediationFake::ShowAnswer::ClosedEarly;
+  ASSERT_TRUE(harness.ClickButton("CurrencyRVButton"));
+  harness.StepSeconds(0.2);
+  EXPECT_EQ(harness.save().Currency, 20);
+  EXPECT_TRUE(Shown(win().CurrencyRVButton.get()));
+
+  harness.services().ads->showAnswer = engine::AdMediationFake::ShowAnswer::WatchedThrough;
+  harness.StepSeconds(0.2);  // the next advert loads
+  ASSERT_TRUE(harness.ClickButton("CurrencyRVButton"));
+  harness.StepSeconds(0.2);
+  EXPECT_EQ(harness.save().Currency, 60);
+  EXPECT_FALSE(Shown(win().CurrencyRVButton.get()));
+  EXPECT_EQ(AdManager::Instance().rvPlacement(), "currencyIncrease");
 }
 
 }  // namespace
