@@ -15,7 +15,7 @@ void CurrentPowerUpIcon::IncreaseCount() {
 void CurrentPowerUpIcon::ShowCount() {
   if (!CountText) return;
   CountText->gameObject().SetActive(Count > 1);
-  if (Count > 1) CountText->text = "x" + std::to_string(Count);
+  if (Count > 1) CountText->text = std::string("x").append(std::to_string(Count));
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ void CashCollectUI::Show(int amount) {
   roll_.Kill();
   roll_ = engine::TweenInt(CurrentAmount, CurrentAmount + amount, kRollSeconds, [this](int shown) {
             CurrentAmount = shown;
-            if (AmountText) AmountText->text = "+" + std::to_string(shown);
+            if (AmountText) AmountText->text = std::string("+").append(std::to_string(shown));
           }).SetOwner(*this);
   StartHide();
 }
