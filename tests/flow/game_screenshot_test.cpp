@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/enemies/enemy_controller.h"
-#include "core/game_state_mgr.h"
 #include "flow/game_manager.h"
+#include "flow/game_state_mgr.h"
 #include "support/game_harness.h"
 #include "support/picture_test.h"
 

@@ -3,7 +3,7 @@
 #include "flow/run_outcome_fixture.h"
 #include "ui/ui_panel_top.h"
 
-namespace game::testing {
+namespace game {
 namespace {
 
 class InterfaceTraceTest : public RunOutcomeTest {
@@ -95,4 +95,4 @@ TEST_F(InterfaceTraceTest, AButtonPoppingInIsListedOnceAtItsFinalSize) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game

@@ -4,7 +4,7 @@
 #include "progression/heart_collect.h"
 #include "ui/ui_panel_top.h"
 
-namespace game::testing {
+namespace game {
 namespace {
 
 using RunEconomyTest = RunOutcomeTest;
@@ -126,4 +126,4 @@ TEST_F(RunEconomyTest, AKillCountsForTheMissionsAndTheTargetsLeft) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game

@@ -3,7 +3,7 @@
 #include "flow/run_outcome_fixture.h"
 #include "progression/duel_mgr.h"
 
-namespace game::testing {
+namespace game {
 namespace {
 
 class RunEndTest : public RunOutcomeTest {
@@ -136,4 +136,4 @@ TEST_F(RunEndTest, TheClearingKillsCoinsAreSavedWhenTheyAreCredited) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game

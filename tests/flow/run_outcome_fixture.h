@@ -10,7 +10,7 @@
 #include "save/save_mgr.h"
 #include "support/game_harness.h"
 
-namespace game::testing {
+namespace game {
 
 // The game booted into its first chapter's menu, with the run's outcome at hand.
 class RunOutcomeTest : public ::testing::Test {
@@ -49,7 +49,7 @@ class RunOutcomeTest : public ::testing::Test {
   int Progress(std::size_t held) { return harness.save().PlayerMissionData.at(held).Progress; }
 
   engine::Trace::Capture trace;
-  GameHarness harness;
+  test_support::GameHarness harness;
 };
 
-}  // namespace game::testing
+}  // namespace game

@@ -6,7 +6,7 @@
 #include "progression/cash_collect.h"
 #include "progression/heart_collect.h"
 
-namespace game::testing {
+namespace game {
 namespace {
 
 class PickUpsTest : public RunOutcomeTest {
@@ -78,4 +78,4 @@ TEST_F(PickUpsTest, ACoinWaitsThenVanishesIntoTheFighterAndAddsNothing) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game

@@ -7,6 +7,8 @@
 namespace game {
 namespace {
 
+using test_support::InterfaceFixture;
+
 class UIPanelGameTest : public InterfaceFixture {
  protected:
   UIPanelGame& hud = *UIPanelGame::Instance();

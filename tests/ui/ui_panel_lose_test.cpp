@@ -4,7 +4,7 @@
 #include "flow/run_outcome_fixture.h"
 #include "services/ad_manager.h"
 
-namespace game::testing {
+namespace game {
 namespace {
 
 class UIPanelLoseTest : public RunOutcomeTest {
@@ -105,4 +105,4 @@ TEST_F(UIPanelLoseTest, ARematchAsksForItsOwnAdvertAndKeepsTheDuel) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game

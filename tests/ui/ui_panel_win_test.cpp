@@ -4,7 +4,7 @@
 #include "services/ad_manager.h"
 #include "ui/ui_panel_weapon_unlock.h"
 
-namespace game::testing {
+namespace game {
 namespace {
 
 class UIPanelWinTest : public RunOutcomeTest {
@@ -138,13 +138,13 @@ TEST_F(UIPanelWinTest, AWatchedAdvertTriplesTheCoinsAndAnUnwatchedOneLeavesTheOf
   harness.save().Currency = 20;
   WinWith(20, 0);
   harness.StepSeconds(3.7);
-  harness.services().ads->showAnswer = engine::AdMediationFake::ShowAnswer::ClosedEarly;
+  harness.services().ads->showAnswer = test_support::AdMediationFake::ShowAnswer::ClosedEarly;
   ASSERT_TRUE(harness.ClickButton("CurrencyRVButton"));
   harness.StepSeconds(0.2);
   EXPECT_EQ(harness.save().Currency, 20);
   EXPECT_TRUE(Shown(win().CurrencyRVButton.get()));
 
-  harness.services().ads->showAnswer = engine::AdMediationFake::ShowAnswer::WatchedThrough;
+  harness.services().ads->showAnswer = test_support::AdMediationFake::ShowAnswer::WatchedThrough;
   harness.StepSeconds(0.2);  // the next advert loads
   ASSERT_TRUE(harness.ClickButton("CurrencyRVButton"));
   harness.StepSeconds(0.2);
@@ -154,4 +154,4 @@ TEST_F(UIPanelWinTest, AWatchedAdvertTriplesTheCoinsAndAnUnwatchedOneLeavesTheOf
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game
