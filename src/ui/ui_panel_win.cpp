@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/effect_mgr.h"
 #include "data/config.h"
 #include "data/db_mgr.h"
 #include "flow/game_manager.h"
@@ -196,9 +197,11 @@ void UIPanelWin::CountPercent(float from, float to) {
   }).SetOwner(*this);
 }
 
+// Each step of the count is felt as a light tick.
 void UIPanelWin::CountEarned(int from, int to) {
   engine::TweenInt(from, to, kCountSeconds, [this](int earned) {
     if (EarnedCurrenctText) EarnedCurrenctText->text = "EARNED    +" + std::to_string(earned);
+    EffectMgr::HapticVibrate(VibrateType::Selection);
   }).SetOwner(*this);
 }
 

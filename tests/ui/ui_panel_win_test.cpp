@@ -41,8 +41,10 @@ TEST_F(UIPanelWinTest, TheComboBonusIsCreditedAndSavedAtOnceAndTheTripleOfferPay
   EXPECT_EQ(win().HitComboText->text, "HIT COMBO BONUS: +12%");
   EXPECT_EQ(harness.save().Currency, 41);
   EXPECT_NE(harness.SavedFileText().find("\"Currency\":41"), std::string::npos);
+  const std::size_t ticksBefore = harness.haptics().requests.size();
   harness.StepSeconds(1.1);
   EXPECT_EQ(win().EarnedCurrenctText->text, "EARNED    +41");
+  EXPECT_GT(harness.haptics().requests.size(), ticksBefore + 10);  // a tick per step of the count
   harness.StepSeconds(0.4);
   EXPECT_EQ(win().RVCurrencyText->text, "123");
   EXPECT_TRUE(Shown(win().CurrencyRVButton.get()));
