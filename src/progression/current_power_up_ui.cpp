@@ -1,6 +1,6 @@
 #include "progression/current_power_up_ui.h"
 
-#include <string>
+#include <cstdio>
 
 #include "data/db_mgr.h"
 #include "flow/game_manager.h"
@@ -26,7 +26,9 @@ void CurrentPowerUpIcon::IncreaseCount() {
   Count += 1;
   if (Count > 1 && CountText) {
     CountText->gameObject().SetActive(true);
-    CountText->text = "x" + std::to_string(Count);
+    char count[16];
+    std::snprintf(count, sizeof count, "x%d", Count);
+    CountText->text = count;
   }
 }
 

@@ -38,7 +38,10 @@ std::string MoneyBonus(int level) {
   const float percent = static_cast<float>(level) * kMoneyBonusPerLevel * 100.0f;
   char digits[32];
   std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(percent));
-  return "+" + std::string(digits) + "%";
+  std::string text = "+";
+  text += digits;
+  text += '%';
+  return text;
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ TEST_F(PowerUpRoomFlowTest, ANewPlayerFightsThreeSectionsTakesACardAndFightsOn) 
   harness.Tap({270, 330});  // into play
   ASSERT_TRUE(harness.StepUntil([&] { return manager().LevelStarted; }, 2.0));
   for (int section = 0; section < kFirstRoom; ++section) {
-    if (section > 0) ASSERT_TRUE(StartNextFight()) << "section " << section;
+    if (section > 0) {
+      ASSERT_TRUE(StartNextFight()) << "section " << section;
+    }
     ASSERT_TRUE(DefeatSection()) << "section " << section;
   }
 
