@@ -27,8 +27,10 @@ class PowerUpRoomFixture : public ::testing::Test {
   PowerUpUI& screen() { return *UIPanelGame::Instance()->PowerUpUI; }
   PowerUpButton& card(int slot) { return *screen().PowerUpButtons[static_cast<std::size_t>(slot)]; }
   bool ScreenShown() { return screen().gameObject().activeSelf(); }
+  // Empty while the button is hidden.
   std::string Caption() {
-    return screen().ContinueButton->gameObject().GetComponentInChildren<engine::Text>()->text;
+    auto* text = screen().ContinueButton->gameObject().GetComponentInChildren<engine::Text>();
+    return text ? text->text : "";
   }
   int Raised(const std::string& name) {
     const auto events = trace.events();

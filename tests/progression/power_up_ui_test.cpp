@@ -178,6 +178,17 @@ INSTANTIATE_TEST_SUITE_P(Leaving, PowerUpRoomExitTest,
                            return name;
                          });
 
+TEST_F(PowerUpUITest, AnAdvertPayingOutAfterNoThanksTakesNothing) {
+  ResumeInTheRoom();
+  TakeAFreeCard();
+  harness.StepSeconds(3.1);
+  ASSERT_TRUE(harness.ClickButton("ContinueButton"));
+  card(0).GivePowerUpReward();  // the screen is fading out
+  harness.StepSeconds(2.5);
+  EXPECT_EQ(Raised("OnPowerUpSelected"), 1);
+  EXPECT_EQ(Raised("OnTransitionStart"), 1);
+}
+
 TEST_F(PowerUpUITest, LeavingTheRoomRaisesTheCameraAgain) {
   ResumeInTheRoom();
   CameraController& camera = *manager().CameraController;
