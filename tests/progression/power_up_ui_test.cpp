@@ -117,13 +117,15 @@ TEST_F(PowerUpUITest, NoThanksCountsDownAndOnlyThenCanBeTapped) {
   EXPECT_FALSE(ScreenShown());
 }
 
+// Taken just before "NO THANKS" would open, while the card is still in flight.
 TEST_F(PowerUpUITest, ACardTakenDuringTheCountdownKeepsNoThanksShut) {
   ResumeInTheRoom();
   TakeAFreeCard();
-  harness.StepSeconds(0.5);
+  harness.StepSeconds(2.5);
   card(0).GivePowerUpReward();
   EXPECT_FALSE(screen().ContinueButton->gameObject().activeSelf());
-  harness.StepSeconds(3);
+  harness.StepSeconds(0.6);
+  EXPECT_TRUE(ScreenShown());
   EXPECT_FALSE(screen().ContinueButton->interactable);
 }
 
@@ -140,6 +142,7 @@ TEST_F(PowerUpUITest, AnAdvertCardIsTakenOnlyWhenTheAdvertPays) {
   card(1).GivePowerUpReward();
   card(0).GivePowerUpReward();  // a second advert paying out takes nothing more
   EXPECT_EQ(Raised("OnPowerUpSelected"), 2);
+  ASSERT_EQ(harness.save().CurrentPowerUps.size(), 2u);
   EXPECT_EQ(harness.save().CurrentPowerUps.back(), offered);
   EXPECT_TRUE(screen().BlankButtons[1]->activeSelf());
   EXPECT_FALSE(card(0).Button->interactable);
