@@ -73,5 +73,19 @@ TEST_F(PowerUpRoomFlowTest, ARelaunchResumesInTheRoomAndCanLeaveIt) {
   EXPECT_NE(harness.SavedFileText().find("\"CurrentSection\":4"), std::string::npos);
 }
 
+// Taps while the fighter leaves a room it was relaunched in do not start the next section early.
+TEST_F(PowerUpRoomFlowTest, TapsOnTheWayOutOfARelaunchedRoomWaitForTheNextStage) {
+  ResumeInTheRoom();
+  TakeAFreeCard();
+  harness.StepSeconds(3.1);
+  ASSERT_TRUE(harness.ClickButton("ContinueButton"));
+  while (!manager().PlayerController->enabled() && harness.engine().time().time() < 60) {
+    harness.Tap({270, 330});
+  }
+  EXPECT_EQ(SectionStarts(kFirstRoom + 1), 0);
+  ASSERT_TRUE(StartNextFight());
+  EXPECT_EQ(SectionStarts(kFirstRoom + 1), 1);
+}
+
 }  // namespace
 }  // namespace game

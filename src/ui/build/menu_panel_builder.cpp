@@ -60,9 +60,9 @@ void AddUpgradeButton(engine::Transform& row, const UpgradeLook& look, float x) 
   AddFaces(button);
 
   ui::Icon("Icon", face, look.icon, {96, 96}, {{0.5f, 1}, {0, -26}}, look.iconColor);
-  ui::Label("Name", face, look.label, {280, 50}, {{0.5f, 0.5f}, {0, 18}},
+  ui::Label("Name", face, look.label, {280, 50}, {{0.5f, 0.5f}, {0, 26}},
             {.fontSize = 38, .outlineWidth = 5});
-  button.ValueText = &ui::Label("ValueText", face, "", {280, 70}, {{0.5f, 0.5f}, {0, -36}},
+  button.ValueText = &ui::Label("ValueText", face, "", {280, 70}, {{0.5f, 0.5f}, {0, -40}},
                                 {.fontSize = 62, .color = palette::kYellow, .outlineWidth = 7});
 
   engine::Image& price =

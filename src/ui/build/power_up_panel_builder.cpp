@@ -122,6 +122,9 @@ PowerUpUI& BuildPowerUpScreen(engine::Transform& parent) {
   area.gameObject().AddComponent<engine::CanvasGroup>();
   auto& screen = area.gameObject().AddComponent<PowerUpUI>();
   engine::Transform& root = area.transform();
+  // A light shade that also keeps taps off the world: a relaunch in a room starts in the menu
+  // state, where a tap on the open area would start play in the middle of the room.
+  ui::Backdrop(root, engine::WithAlpha(palette::kInk, 0.2f));
 
   screen.TutorialPanel = &AddHint(root);
   screen.Bar = &AddTitleBar(screen, root);
