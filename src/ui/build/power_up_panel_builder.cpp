@@ -78,7 +78,7 @@ engine::Transform& AddTitleBar(PowerUpUI& screen, engine::Transform& parent) {
 
   // The advert badge rocks on the bar's corner while every card costs an advert.
   engine::Image& badge =
-      ui::Card("AdImage", bar.transform(), {190, 100}, {{1, 1}, {30, 50}}, palette::kPurple, 50);
+      ui::Card("AdImage", bar.transform(), {190, 100}, {{1, 1}, {24, 84}}, palette::kPurple, 50);
   badge.raycastTarget = false;
   ui::Icon("Play", badge.transform(), SpriteShape::kTriangle, {44, 44}, {{0, 0.5f}, {26, 0}},
            engine::colors::kWhite)

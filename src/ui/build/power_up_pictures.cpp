@@ -99,7 +99,7 @@ void GoldDigger(const Sketch& s) {
 
 void HeartDrop(const Sketch& s) {
   s.Part(SpriteShape::kHeart, {0, -12}, {70, 62}, kHeartRed);
-  s.Part(SpriteShape::kChevron, {0, 34}, {22, 30}, engine::colors::kWhite, -90);
+  s.Part(SpriteShape::kTriangle, {0, 36}, {24, 20}, engine::colors::kWhite, 180);
   s.Part(SpriteShape::kCircle, {-30, 26}, {12, 12}, engine::colors::kWhite);
   s.Part(SpriteShape::kCircle, {30, 24}, {12, 12}, engine::colors::kWhite);
 }
