@@ -16,6 +16,7 @@ class CameraController;
 class EnemyController;
 class PlayerController;
 class StageData;
+struct SaveData;
 
 // The event types through which the rest of the game follows the level flow, spelled as the
 // game has always spelled them.
@@ -107,6 +108,8 @@ class GameManager : public Singleton<GameManager> {
   // Of the three tracks' next levels: the mean, rounded down, and the dearest (at least 250).
   [[nodiscard]] int GetAverageUpgradeCost() const;
   [[nodiscard]] int GetMostExpensiveUpgrade() const;
+  // The saved level of a track: the number of its upgrades bought.
+  [[nodiscard]] static int& SavedUpgradeLevel(SaveData& record, UpgradeType type);
 
   // The run's outcome and its economy.
   void OnEnemyDeath(EnemyController& enemy);

@@ -80,18 +80,6 @@ void ApplyCard(PlayerController& fighter, PowerUpTypes type) {
   }
 }
 
-int& SavedLevel(SaveData& record, UpgradeType type) {
-  switch (type) {
-    case UpgradeType::Money:
-      return record.MoneyUpgrade;
-    case UpgradeType::Health:
-      return record.HealthUpgrade;
-    case UpgradeType::Damage:
-      break;
-  }
-  return record.DamageUpgrade;
-}
-
 void PlayAt(engine::GameObject& effect, glm::vec3 position) {
   effect.transform().SetPosition(position);
   if (auto* particles = effect.GetComponent<engine::ParticleSystem>()) particles->Play();
@@ -124,7 +112,7 @@ void GameManager::HandlePowerUp(PowerUpTypes type) {
 
 void GameManager::HandleUpgrade(UpgradeType type) {
   SaveData& record = *SaveMgr::SaveData;
-  SavedLevel(record, type) += 1;
+  SavedUpgradeLevel(record, type) += 1;
   if (type == UpgradeType::Health) {
     PlayerMaxHealth = kBaseMaxHealth + kMaxHealthPerUpgrade * record.HealthUpgrade;
   }
@@ -134,6 +122,18 @@ void GameManager::HandleUpgrade(UpgradeType type) {
   }
   SaveMgr::Save();
   RaiseTraced(OnUpgraded, "OnUpgraded", {{"type", static_cast<int>(type)}}, type);
+}
+
+int& GameManager::SavedUpgradeLevel(SaveData& record, UpgradeType type) {
+  switch (type) {
+    case UpgradeType::Money:
+      return record.MoneyUpgrade;
+    case UpgradeType::Health:
+      return record.HealthUpgrade;
+    case UpgradeType::Damage:
+      break;
+  }
+  return record.DamageUpgrade;
 }
 
 int GameManager::GetUpgradeCost(int level) const {

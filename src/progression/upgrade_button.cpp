@@ -20,18 +20,6 @@ constexpr float kPressSeconds = 0.05f;
 constexpr double kPressHoldSeconds = 0.15;
 constexpr float kReleaseSeconds = 0.1f;
 
-int SavedLevel(const SaveData& saved, UpgradeType type) {
-  switch (type) {
-    case UpgradeType::Money:
-      return saved.MoneyUpgrade;
-    case UpgradeType::Health:
-      return saved.HealthUpgrade;
-    case UpgradeType::Damage:
-      break;
-  }
-  return saved.DamageUpgrade;
-}
-
 // The money track's bonus as a whole percent: single precision, at most 7 significant digits,
 // so that 3 levels read 15 and not 15.0000006.
 std::string MoneyBonus(int level) {
@@ -57,8 +45,9 @@ void UpgradeButton::UpdateUI(UpgradeType /*type*/) {
 }
 
 void UpgradeButton::CheckStatus() {
-  const SaveData& saved = *SaveMgr::SaveData;
-  Cost = GameManager::Instance().GetUpgradeCost(SavedLevel(saved, Type));
+  SaveData& saved = *SaveMgr::SaveData;
+  GameManager& manager = GameManager::Instance();
+  Cost = manager.GetUpgradeCost(GameManager::SavedUpgradeLevel(saved, Type));
   if (PurchaseButton) PurchaseButton->onClick.RemoveAll();
 
   if (saved.Currency >= Cost) {
