@@ -31,7 +31,7 @@ void PowerUpButton::OnClick(SelectionType type) {
     GivePowerUp();
     return;
   }
-  AdManager::Instance().ShowRewardedAd(kAdPlacement,
+  AdManager::Instance().ShowRewardedAd(placements::kPowerUp,
                                        AdAction{this, [this] { GivePowerUpReward(); }});
 }
 

@@ -21,8 +21,6 @@ class PowerUpUI;
 // a canvas group that fades it.
 class PowerUpButton : public engine::Component {
  public:
-  static constexpr const char* kAdPlacement = "powerUp";
-
   engine::Ref<game::PowerUpUI> PowerUpUI;
   int Placement = 0;  // the slot's index on the screen
   glm::vec3 OrgPos{0};

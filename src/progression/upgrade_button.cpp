@@ -99,7 +99,7 @@ void UpgradeButton::OnClickPurchase() {
 }
 
 void UpgradeButton::OnClickRV() {
-  AdManager::Instance().ShowRewardedAd(kAdPlacement, AdAction{this, [this] { GiveRV(); }});
+  AdManager::Instance().ShowRewardedAd(placements::kUpgrade, AdAction{this, [this] { GiveRV(); }});
 }
 
 void UpgradeButton::GiveRV() {

@@ -30,7 +30,6 @@ struct UpgradeFace {
 // advert, otherwise nothing. Every button refreshes after any upgrade.
 class UpgradeButton : public engine::Component {
  public:
-  static constexpr const char* kAdPlacement = "upgrade";
   static constexpr const char* kFree = "FREE";
   static constexpr float kBounceHeight = 3.5f;
   static constexpr float kBounceSeconds = 0.25f;

@@ -33,7 +33,7 @@ class PowerUpEffectsTest : public ::testing::Test {
   }
 
   engine::Trace::Capture trace;
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   GameContent prices;
 };
 

@@ -65,7 +65,7 @@ class PowerUpRoomFixture : public ::testing::Test {
   }
 
   engine::Trace::Capture trace;
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "flow/camera_controller.h"
 #include "platform/engine/transform.h"
 #include "progression/power_up_room_fixture.h"
+#include "services/ad_manager.h"
+#include "support/fakes/ad_mediation_fake.h"
 #include "ui/ui_panel_top.h"
 
 namespace game {
@@ -133,13 +135,20 @@ TEST_F(PowerUpUITest, AnAdvertCardIsTakenOnlyWhenTheAdvertPays) {
   ResumeInTheRoom();
   TakeAFreeCard();
   harness.StepSeconds(0.5);
+  auto& ads = *harness.services().ads;
+  ads.showAnswer = test_support::AdMediationFake::ShowAnswer::ClosedEarly;
   ASSERT_TRUE(harness.ClickButton("PowerUpCard0"));
   harness.Step(5);
+  ASSERT_FALSE(ads.shows.empty());
+  EXPECT_EQ(AdManager::Instance().rvPlacement(), "powerUp");
   EXPECT_FALSE(screen().Selected);
   EXPECT_EQ(Raised("OnPowerUpSelected"), 1);  // the free card only
+  EXPECT_TRUE(card(0).Button->interactable);  // still on offer
 
+  ads.showAnswer = test_support::AdMediationFake::ShowAnswer::WatchedThrough;
   const PowerUpTypes offered = card(1).Type;
-  card(1).GivePowerUpReward();
+  ASSERT_TRUE(harness.ClickButton("PowerUpCard1"));
+  harness.Step(5);
   card(0).GivePowerUpReward();  // a second advert paying out takes nothing more
   EXPECT_EQ(Raised("OnPowerUpSelected"), 2);
   ASSERT_EQ(harness.save().CurrentPowerUps.size(), 2u);

@@ -6,6 +6,8 @@
 #include "flow/game_manager.h"
 #include "platform/engine/game_object.h"
 #include "save/save_mgr.h"
+#include "services/ad_manager.h"
+#include "support/fakes/ad_mediation_fake.h"
 #include "support/game_harness.h"
 #include "ui/ui_panel_menu.h"
 
@@ -52,7 +54,7 @@ class UpgradeButtonTest : public ::testing::Test {
     return button.AffordBounceImage->gameObject().activeSelf();
   }
 
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   GameContent prices;
 };
 
@@ -86,12 +88,18 @@ TEST_F(UpgradeButtonTest, ShortOfCurrencyTheLevelIsOfferedOnceForAnAdvert) {
   EXPECT_TRUE(Shows(money, money.RVSprite));
   EXPECT_EQ(money.CashIcon->sprite, money.RVIcon.Sprite);
   EXPECT_EQ(money.CostText->text, "FREE");
-  Tap(UpgradeType::Money);  // asks for the advert; nothing is given until it pays
+  auto& ads = *harness.services().ads;
+  ads.showAnswer = test_support::AdMediationFake::ShowAnswer::ClosedEarly;
+  Tap(UpgradeType::Money);  // an advert closed early gives nothing
   harness.Step(5);
+  ASSERT_FALSE(ads.shows.empty());
+  EXPECT_EQ(AdManager::Instance().rvPlacement(), "upgrade");
   EXPECT_EQ(harness.save().MoneyUpgrade, 0);
-  EXPECT_EQ(harness.save().Currency, 5);
+  EXPECT_TRUE(Shows(money, money.RVSprite));
 
-  money.GiveRV();
+  ads.showAnswer = test_support::AdMediationFake::ShowAnswer::WatchedThrough;
+  Tap(UpgradeType::Money);
+  harness.Step(5);
   EXPECT_EQ(harness.save().MoneyUpgrade, 1);
   EXPECT_TRUE(money.RVUsed);
   EXPECT_TRUE(Shows(money, money.CantAffordSprite));
