@@ -102,6 +102,7 @@ void GameManager::ExitUpgrade() {
     TweenCameraHeight(*CameraController, kRoomCameraHeight, kCameraHeight);
     if (engine::Transform* chest = Chest(*CurrentStage)) CameraController->RemoveTarget(*chest);
   }
+  if (PlayerController) PlayerController->StartHideHealthbar();
 }
 
 void GameManager::HandlePowerUp(PowerUpTypes type) {

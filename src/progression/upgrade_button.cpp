@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "combat/effect_mgr.h"
 #include "combat/player_controller.h"
 #include "flow/game_manager.h"
 #include "platform/engine/game_object.h"
@@ -109,6 +110,7 @@ void UpgradeButton::GiveRV() {
 }
 
 engine::Routine UpgradeButton::AnimateButtonClick() {
+  EffectMgr::HapticVibrate(VibrateType::Light);
   engine::TweenScale(transform(), kPressedScale, kPressSeconds);
   co_await engine::WaitSeconds(kPressHoldSeconds);
   engine::TweenScale(transform(), 1, kReleaseSeconds);

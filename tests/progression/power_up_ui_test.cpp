@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "combat/player_controller.h"
 #include "flow/camera_controller.h"
 #include "platform/engine/transform.h"
 #include "progression/power_up_room_fixture.h"
@@ -201,7 +202,7 @@ TEST_F(PowerUpUITest, AnAdvertPayingOutAfterNoThanksTakesNothing) {
   EXPECT_EQ(Raised("OnTransitionStart"), 1);
 }
 
-TEST_F(PowerUpUITest, LeavingTheRoomRaisesTheCameraAgain) {
+TEST_F(PowerUpUITest, LeavingTheRoomRaisesTheCameraAndHidesTheHealthBar) {
   ResumeInTheRoom();
   CameraController& camera = *manager().CameraController;
   harness.StepSeconds(0.6);
@@ -211,6 +212,7 @@ TEST_F(PowerUpUITest, LeavingTheRoomRaisesTheCameraAgain) {
   screen().Hide();
   harness.StepSeconds(0.8);
   EXPECT_FLOAT_EQ(camera.Offset.y, 3.0f);
+  EXPECT_TRUE(manager().PlayerController->HideHealthRoutine);  // the bar fades as it leaves
 }
 
 // Both halves of the badge's rocking go when a second advert selection starts: the new rocking

@@ -135,10 +135,13 @@ TEST_F(UpgradeButtonTest, TheTracksShowTheFightersNumbersAndTheMoneyBonus) {
   EXPECT_EQ(Track(UpgradeType::Health).ValueText->text, "110");
 }
 
-TEST_F(UpgradeButtonTest, APurchaseDipsTheButtonAndSpringsBack) {
+TEST_F(UpgradeButtonTest, APurchaseTapsLightlyDipsTheButtonAndSpringsBack) {
   Refresh(10);
   UpgradeButton& damage = Track(UpgradeType::Damage);
+  harness.haptics().requests.clear();
   Tap(UpgradeType::Damage);
+  ASSERT_EQ(harness.haptics().requests.size(), 1u);
+  EXPECT_EQ(harness.haptics().requests[0].preset, engine::HapticPreset::kLightImpact);
   harness.StepSeconds(0.1);
   EXPECT_NEAR(damage.transform().localScale().x, 0.95f, 1e-3f);
   harness.StepSeconds(0.3);
