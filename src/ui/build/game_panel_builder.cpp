@@ -17,6 +17,10 @@ void BuildGamePanel(engine::Transform& root) {
       &ui::Label("HitComboText", screen, "", {380, 240}, {{1, 0.62f}, {-40, 0}},
                  {.fontSize = 92, .color = ui::palette::kYellow, .outlineWidth = 8});
   panel.HitComboText->gameObject().AddComponent<engine::CanvasGroup>().alpha = 0;
+
+  // The power-ups held, under the top bar, and the power-up room's cards over everything.
+  BuildPowerUpStrip(screen, {{0, 1}, {36, -300}});
+  panel.PowerUpUI = &BuildPowerUpScreen(screen);
 }
 
 }  // namespace game

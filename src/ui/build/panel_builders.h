@@ -10,7 +10,9 @@ class Transform;
 
 namespace game {
 
+class CurrentPowerUpUI;
 class LevelTrackerUI;
+class PowerUpUI;
 
 namespace ui {
 struct Place;
@@ -42,5 +44,10 @@ void BuildWeaponUnlockPanel(engine::Transform& root);
 // The marker strip with its chapter title; `markerCount` markers, all inactive.
 LevelTrackerUI& BuildLevelTracker(engine::Transform& parent, int markerCount,
                                   const ui::Place& place);
+
+// The power-up room's card screen over the whole of `parent`, hidden until a room opens it.
+PowerUpUI& BuildPowerUpScreen(engine::Transform& parent);
+// The row of held power-ups, one hidden icon per type.
+CurrentPowerUpUI& BuildPowerUpStrip(engine::Transform& parent, const ui::Place& place);
 
 }  // namespace game
