@@ -16,6 +16,7 @@ class CameraController;
 class EnemyController;
 class PlayerController;
 class StageData;
+struct SaveData;
 
 // The event types through which the rest of the game follows the level flow, spelled as the
 // game has always spelled them.
@@ -96,6 +97,21 @@ class GameManager : public Singleton<GameManager> {
   // Power-up rooms.
   void EnterUpgrade(SelectionType type);
   void ExitUpgrade();
+  // Applies a power-up card to the fighter and keeps it in the saved run (saved with the room's
+  // clearing, not here).
+  void HandlePowerUp(PowerUpTypes type);
+
+  // The three permanent upgrade tracks. The caller takes the price.
+  void HandleUpgrade(UpgradeType type);
+  // The price of a track's next level, `level` being the levels already bought.
+  [[nodiscard]] int GetUpgradeCost(int level) const;
+  // Of the three tracks' next levels: the mean, rounded down, and the dearest (at least 250).
+  [[nodiscard]] int GetAverageUpgradeCost() const;
+  [[nodiscard]] int GetMostExpensiveUpgrade() const;
+  // The saved level of a track: the number of its upgrades bought.
+  [[nodiscard]] static int& SavedUpgradeLevel(SaveData& record, UpgradeType type);
+  // The mission that counts a level of `type`, besides the count of every upgrade.
+  [[nodiscard]] static MissionType UpgradeMission(UpgradeType type);
 
   // The run's outcome and its economy.
   void OnEnemyDeath(EnemyController& enemy);

@@ -5,6 +5,8 @@
 #include "core/ui_panel.h"
 #include "platform/tween/tween_handle.h"
 #include "platform/ui/text.h"
+#include "progression/current_power_up_ui.h"
+#include "progression/power_up_ui.h"
 
 namespace game {
 
@@ -21,7 +23,8 @@ struct DuelHealthbarUI {
 };
 
 // The in-game HUD, open for the whole of a run: the hit-combo counter, the layer the floating
-// health bars live in, the strip of the run's power-ups and, in a duel, the duel bars.
+// health bars live in, the strip of the run's power-ups, the power-up room's card screen and, in
+// a duel, the duel bars.
 class UIPanelGame : public UIPanel<UIPanelGame> {
  public:
   static constexpr float kComboPopScale = 0.5f;
@@ -31,10 +34,15 @@ class UIPanelGame : public UIPanel<UIPanelGame> {
 
   engine::Ref<engine::Text> HitComboText;  // a canvas group on the same object fades it
   engine::Ref<engine::GameObject> HealthbarParent;
-  // The empty strip that holds one icon per power-up type of the run.
-  engine::Ref<engine::GameObject> CurrentPowerUpParent;
+  engine::Ref<game::CurrentPowerUpUI> CurrentPowerUpUI;
   game::DuelHealthbarUI DuelHealthbarUI;
   engine::TweenHandle HideCombo;
+  engine::Ref<game::PowerUpUI> PowerUpUI;
+
+  void Init(UIController& uiController) override {
+    UIPanel::Init(uiController);
+    if (PowerUpUI) PowerUpUI->Init();
+  }
 
   // A floating bar from the "Healthbar" pool that follows `target`, `offset` world units above
   // its position; nullptr when the pool has none to give.

@@ -8,7 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
-#include "progression/current_power_up_icon.h"
+#include "progression/current_power_up_ui.h"
 
 namespace game {
 

@@ -125,5 +125,16 @@ TEST_F(RunEconomyTest, AKillCountsForTheMissionsAndTheTargetsLeft) {
   EXPECT_EQ(UIPanelTop::Instance()->TargetsRemainingText->text, "2");
 }
 
+TEST_F(RunEconomyTest, CardsAndUpgradesCountTheirMissions) {
+  HoldMissions({MissionOf(MissionType::OPENCHEST), MissionOf(MissionType::UPGRADE),
+                MissionOf(MissionType::UPGRADEHEALTH)});
+  manager().HandlePowerUp(PowerUpTypes::Damage);
+  manager().HandleUpgrade(UpgradeType::Health);
+  manager().HandleUpgrade(UpgradeType::Damage);
+  EXPECT_EQ(Progress(0), 1);  // one card taken
+  EXPECT_EQ(Progress(1), 2);  // every level of any track
+  EXPECT_EQ(Progress(2), 1);  // the health track's level only
+}
+
 }  // namespace
 }  // namespace game

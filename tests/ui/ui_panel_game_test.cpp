@@ -86,8 +86,8 @@ TEST_F(UIPanelGameTest, OutsideADuelTheDuelBarsStayHiddenAndThePowerUpStripIsThe
   EXPECT_FALSE(hud.DuelHealthbarUI.Panel->activeSelf());
   EXPECT_TRUE(UIPanelTop::IsOpen());
   EXPECT_TRUE(hud.HealthbarParent->activeSelf());
-  ASSERT_TRUE(hud.CurrentPowerUpParent);
-  EXPECT_EQ(hud.CurrentPowerUpParent->transform().childCount(), 0);
+  ASSERT_TRUE(hud.CurrentPowerUpUI);
+  EXPECT_TRUE(hud.CurrentPowerUpUI->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -66,13 +66,11 @@ void BuildGamePanel(engine::Transform& root) {
                                   {.fontSize = 92, .color = palette::kYellow, .outlineWidth = 8});
   panel.HitComboText->gameObject().AddComponent<engine::CanvasGroup>().alpha = 0;
 
-  // Empty here: the power-up icons are laid into it, one per type.
-  engine::RectTransform& powerUps =
-      ui::Element("CurrentPowerUpUI", screen, {1000, 110}, {{0.5f, 1}, {0, -420}});
-  panel.CurrentPowerUpParent = &powerUps.gameObject();
-
+  // The power-ups held, under the top bar, and the power-up room's cards over everything.
+  panel.CurrentPowerUpUI = &BuildPowerUpStrip(screen, {{0, 1}, {36, -300}});
   AddDuelBars(panel, screen);
   AddCashCounter(screen);
+  panel.PowerUpUI = &BuildPowerUpScreen(screen);
 }
 
 }  // namespace game

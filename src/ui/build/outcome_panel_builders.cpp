@@ -1,6 +1,5 @@
 // The two end screens, after a win and after a loss.
-#include <array>
-
+#include "data/enum_names.h"
 #include "flow/level_tracker_ui.h"
 #include "platform/ui/layout_groups.h"
 #include "platform/ui/slider.h"
@@ -61,26 +60,6 @@ void AddCurrencyPanel(UIPanelWin& panel, engine::Transform& card) {
   panel.CurrencyRVButton = &triple;
 }
 
-struct PowerUpLook {
-  PowerUpTypes type;
-  SpriteShape shape;
-  engine::Color color;
-};
-
-// A mark per power-up type, readable at icon size.
-const std::array<PowerUpLook, 10> kPowerUpLooks{{
-    {PowerUpTypes::Healing, SpriteShape::kPlus, palette::kGreen},
-    {PowerUpTypes::Damage, SpriteShape::kTriangle, palette::kRed},
-    {PowerUpTypes::GrowWeapon, SpriteShape::kChevron, palette::kOrange},
-    {PowerUpTypes::GoldDigger, SpriteShape::kCoin, palette::kYellow},
-    {PowerUpTypes::HeartDrop, SpriteShape::kHeart, palette::kPink},
-    {PowerUpTypes::HeartHeal, SpriteShape::kHeart, palette::kRed},
-    {PowerUpTypes::PiercingDamage, SpriteShape::kDiamond, palette::kTeal},
-    {PowerUpTypes::BigHead, SpriteShape::kCircle, palette::kPurple},
-    {PowerUpTypes::DisarmChance, SpriteShape::kCross, palette::kBlue},
-    {PowerUpTypes::Armor, SpriteShape::kRoundedSquare, palette::kBlue},
-}};
-
 // The row of the run's power-ups: one hidden icon per type, shown as the screen counts them.
 void AddPowerUpIcons(UIPanelLose& panel, engine::Transform& body) {
   engine::RectTransform& row =
@@ -88,16 +67,9 @@ void AddPowerUpIcons(UIPanelLose& panel, engine::Transform& body) {
   auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
   layout.spacing = 16;
   layout.childAlignment = {engine::HorizontalAlign::Center, engine::VerticalAlign::Middle};
-  for (const PowerUpLook& look : kPowerUpLooks) {
-    engine::Image& plate = ui::Card("CurrentPowerUpIcon", row.transform(), {104, 104}, {},
-                                    engine::WithAlpha(palette::kInk, 0.7f), 26);
-    auto& icon = plate.gameObject().AddComponent<CurrentPowerUpIcon>();
-    icon.Type = look.type;
-    icon.Icon = &ui::Icon("Icon", plate.transform(), look.shape, {72, 72}, {}, look.color);
-    icon.CountText = &ui::Label("CountText", plate.transform(), "", {90, 50}, {{1, 0}, {10, -10}},
-                                {.fontSize = 40});
-    plate.gameObject().SetActive(false);
-    panel.CurrentPowerUpIcons.push_back(&icon);
+  for (int type = 0; type < EnumCount<PowerUpTypes>(); ++type) {
+    panel.CurrentPowerUpIcons.emplace_back(
+        &BuildHeldPowerUpIcon(row.transform(), static_cast<PowerUpTypes>(type)));
   }
   panel.CurrentPowerUpPanel = &row.gameObject();
 }
