@@ -56,15 +56,6 @@ void GameManager::Lose() {
   EndRun(false);
 }
 
-void GameManager::WinPvpDuel() {
-  if (RunEnded) return;
-  DuelMgr::Instance().UpdateLastDuelTime();
-  PlayerController->Dir = {0, 0, 0};
-  PlayerController->SetEnabled(false);
-  SuperWeapon = false;
-  EndRun(true);
-}
-
 void GameManager::EndRun(bool won) {
   // A run ends once: a bomb still flying after the fighter's death must not win the chapter.
   RunEnded = true;
