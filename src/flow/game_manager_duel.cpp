@@ -53,8 +53,7 @@ void GameManager::WinPvpDuel() {
   // An offered duel won pays a ticket back. A challenge lost earlier leaves PvpChallenge set
   // until a duel is won, so that win pays none either.
   if (!PvpChallenge) {
-    record.Tickets =
-        std::clamp(record.Tickets + 1, 0, TicketRefreshController::kMaxTickets);
+    record.Tickets = std::clamp(record.Tickets + 1, 0, TicketRefreshController::kMaxTickets);
   }
   SaveMgr::Save();
   PvpChallenge = false;

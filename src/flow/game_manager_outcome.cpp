@@ -1,9 +1,9 @@
 // How a run ends: won, lost, restarted from the first chapter or revived at its section.
 #include "combat/player_controller.h"
-#include "flow/game_state_mgr.h"
 #include "data/config.h"
 #include "flow/game_manager.h"
 #include "flow/game_manager_trace.h"
+#include "flow/game_state_mgr.h"
 #include "flow/scene_loader.h"
 #include "progression/duel_mgr.h"
 #include "progression/mission_controller.h"

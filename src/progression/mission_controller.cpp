@@ -57,8 +57,7 @@ bool MissionController::IsMissionClaimable() const {
   return std::ranges::any_of(SaveMgr::SaveData->PlayerMissionData, [this](const auto& held) {
     const game::MissionData* definition = DefinitionOf(held);
     return definition && !held.Claimed &&
-           static_cast<float>(held.Progress) / static_cast<float>(definition->requirementNum) >=
-               1;
+           static_cast<float>(held.Progress) / static_cast<float>(definition->requirementNum) >= 1;
   });
 }
 
@@ -84,15 +83,16 @@ void MissionController::DrawScaledSet() {
   GameManager& manager = GameManager::Instance();
   const float average = static_cast<float>(manager.GetAverageUpgradeCost());
   // In 64 bits: prices saturated by a damaged record would overflow the doubling.
-  const int cap = static_cast<int>(std::min<long long>(
-      2LL * manager.GetMostExpensiveUpgrade(), std::numeric_limits<int>::max()));
+  const int cap = static_cast<int>(std::min<long long>(2LL * manager.GetMostExpensiveUpgrade(),
+                                                       std::numeric_limits<int>::max()));
   for (const float factor : kRewardFactors) {
     if (remaining.empty()) break;
     const int pick = engine::Random::Shared().Range(0, static_cast<int>(remaining.size()));
     const int id = remaining[static_cast<std::size_t>(pick)];
     remaining.erase(remaining.begin() + pick);
     const float raw = factor * average;
-    const int reward = raw >= static_cast<float>(cap) ? cap : std::clamp(RoundHalfEven(raw), 0, cap);
+    const int reward =
+        raw >= static_cast<float>(cap) ? cap : std::clamp(RoundHalfEven(raw), 0, cap);
     SaveMgr::SaveData->PlayerMissionData.push_back({id, 0, false, reward});
   }
 }

@@ -1,6 +1,5 @@
 #include "ui/ui_panel_duels.h"
 
-
 #include "data/config.h"
 #include "data/db_mgr.h"
 #include "flow/game_manager.h"
@@ -43,8 +42,8 @@ void DuelChallengeButton::Setup(const std::string& name, int wins, int loses, UI
   MyName = name;
   NameText->richText = false;  // a name is shown as it is spelled
   NameText->text = UpperCase(name);
-  StatsText->text = "WINS: " + std::to_string(wins) + "\n<color=red>LOSES: " +
-                    std::to_string(loses) + "</color>";
+  StatsText->text =
+      "WINS: " + std::to_string(wins) + "\n<color=red>LOSES: " + std::to_string(loses) + "</color>";
   Button->onClick.RemoveAll();
   Button->onClick.Add([this, &ui] { ui.ChallengeEnemy(*this); });
 }
@@ -91,6 +90,7 @@ void UIPanelDuels::OnClose() {
 
 void UIPanelDuels::ShowOpponents() {
   const NameDb& names = DbMgr::Instance().Tables().NameDb;
+  if (names.Data.empty()) return;  // no names to meet: the rows stay as they were
   engine::Random& random = engine::Random::Shared();
   for (const engine::Ref<DuelChallengeButton>& row : ChallengeButtons) {
     if (!row) continue;

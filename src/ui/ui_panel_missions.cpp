@@ -103,7 +103,8 @@ void UIPanelMissions::RV_ResetClaimed() {
 }
 
 void UIPanelMissions::RemainTimeCountDown() {
-  if (TimerText) TimerText->text = CountdownText(kTimerPrefix, MissionController::Instance().TimeLeft);
+  if (TimerText)
+    TimerText->text = CountdownText(kTimerPrefix, MissionController::Instance().TimeLeft);
 }
 
 }  // namespace game

@@ -36,10 +36,7 @@ TEST_F(DuelTest, OffersComeAfterSevenSectionsAndThenNinetySecondsApart) {
   } cases[] = {
       {6, 1000, false},  // too few sections cleared
       {7, 10, true},     // exactly seven: whatever the last offer's time
-      {8, 10, false},
-      {8, 89.9f, false},
-      {8, 90.1f, true},
-      {20, 500, true},
+      {8, 10, false},   {8, 89.9f, false}, {8, 90.1f, true}, {20, 500, true},
   };
   DuelMgr& duels = DuelMgr::Instance();
   for (const auto& c : cases) {
@@ -68,9 +65,11 @@ TEST_F(DuelTest, TheOpponentIsWorthTwiceTheAverageUpgradePriceAndAtLeast250) {
     EXPECT_EQ(GameManager::PvpName, "Zed");
     EXPECT_EQ(GameManager::PvpReward, c.reward);
     EXPECT_GE(GameManager::PvpHat, 0);
-    EXPECT_LT(GameManager::PvpHat, static_cast<int>(harness.session().content().Tables.CosmeticDb.Data.size()));
+    EXPECT_LT(GameManager::PvpHat,
+              static_cast<int>(harness.session().content().Tables.CosmeticDb.Data.size()));
     EXPECT_GE(GameManager::PvpWeapon, 0);
-    EXPECT_LT(GameManager::PvpWeapon, static_cast<int>(harness.session().content().Tables.WeaponDb.Data.size()));
+    EXPECT_LT(GameManager::PvpWeapon,
+              static_cast<int>(harness.session().content().Tables.WeaponDb.Data.size()));
   }
 }
 
@@ -125,7 +124,8 @@ TEST_F(DuelTest, AnOfferedDuelIsFoughtFromThePopupToTheWinScreen) {
   ASSERT_TRUE(harness.ClickButton("AcceptButton"));
   ASSERT_TRUE(harness.StepUntil(
       [] {
-        return GameManager::PvpMode && GameManager::Exists() && GameManager::Instance().LevelStarted;
+        return GameManager::PvpMode && GameManager::Exists() &&
+               GameManager::Instance().LevelStarted;
       },
       10));
   EXPECT_EQ(GameManager::PvpName, opponent);

@@ -47,13 +47,13 @@ void BuildMissionsPanel(engine::Transform& root) {
     engine::Image& fill = ui::Bar("Fill", row, {560, 54}, {{0, 0}, {36, 40}}, palette::kGreen);
     fill.fillAmount = 0;
     mission.Fill = &fill;
-    mission.ProgressCountText = &ui::Label("ProgressCountText", fill.transform(), "", {560, 54},
-                                           {}, {.fontSize = 38});
+    mission.ProgressCountText =
+        &ui::Label("ProgressCountText", fill.transform(), "", {560, 54}, {}, {.fontSize = 38});
     engine::Transform& reward =
         ui::Element("CurrencyPanel", row, {220, 90}, {{1, 1}, {-24, -30}}).transform();
     ui::Icon("Coin", reward, SpriteShape::kCoin, {80, 80}, {{0, 0.5f}, {0, 0}}, palette::kYellow);
-    mission.CurrencyEarned = &ui::Label("RewardText", reward, "", {130, 80},
-                                        {{1, 0.5f}, {0, 0}}, {.fontSize = 48});
+    mission.CurrencyEarned =
+        &ui::Label("RewardText", reward, "", {130, 80}, {{1, 0.5f}, {0, 0}}, {.fontSize = 48});
     mission.CurrencyPanel = &reward.gameObject();
     engine::Image& tick = ui::Icon("CheckImage", row, SpriteShape::kCheck, {100, 100},
                                    {{1, 0.5f}, {-90, 0}}, palette::kGreen);
