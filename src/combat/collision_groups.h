@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/templates/template_components.h"
+
 namespace engine {
 class Collider;
 class GameObject;
@@ -27,7 +29,7 @@ inline constexpr FighterGroups kEnemyGroups{1u << 3, 1u << 4};
 // Touches only the stage (floors and walls), never a weapon: when a hit's cooldown switches the
 // shell off, the footing still holds the body on the floor and between the walls.
 inline constexpr std::uint32_t kFootingGroup = 1u << 5;
-inline constexpr std::uint32_t kStageGroup = 1u;
+inline constexpr std::uint32_t kStageGroup = kStageCollisionGroup;
 
 void AssignShellGroup(engine::Collider& shell, FighterGroups groups);
 // A small sphere at the feet of `root`'s body, in the footing group.

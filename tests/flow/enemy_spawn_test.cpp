@@ -1,0 +1,40 @@
+// Enemies that join a section later appear at their spots and stay on the stage.
+#include <gtest/gtest.h>
+
+#include "combat/enemies/enemy_controller.h"
+#include "flow/game_manager.h"
+#include "platform/engine/scene.h"
+#include "support/game_harness.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec2 kPlayArea{270, 330};
+
+// The first chapter's third section (Dungeon_Hall) sends a second swordsman in from the right
+// four seconds after it starts, while its first enemy swings at the fighter.
+TEST(EnemySpawnTest, AnEnemySentInFromTheRightStandsWhereItWasPlaced) {
+  testing::GameHarness harness;
+  harness.WriteSaveFile(
+      R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":2,"TotalLevel":4,"BestChapter":1})");
+  harness.Boot();
+  harness.Step(3);
+  harness.Tap(kPlayArea);
+  const auto enemies = [&] {
+    return harness.engine().activeScene().FindObjectsOfType<EnemyController>();
+  };
+  ASSERT_TRUE(harness.StepUntil([&] { return enemies().size() == 2; }, 6.0));
+  EnemyController& second = *enemies()[1];
+  const glm::vec3 spot = GameManager::Instance().CurrentStage->EnemySpawnRight->position();
+  for (int frame = 0; frame < 30; ++frame) {
+    harness.Step();
+    const glm::vec3 at = second.transform().position();
+    // It may walk in towards the fighter, never out past its spot.
+    ASSERT_LT(at.x, spot.x + 0.25f) << "frame " << frame;
+    ASSERT_GT(at.x, spot.x - 2.0f) << "frame " << frame;
+    ASSERT_NEAR(at.y, spot.y, 0.25f) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace game
