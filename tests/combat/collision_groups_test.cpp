@@ -32,7 +32,8 @@ TEST_F(CollisionGroupsTest, NoPartOfAFighterTouchesAnotherButTheyAllTouchTheStag
   auto parts = fighter->gameObject().GetComponentsInChildren<engine::Collider>(true);
   std::erase(parts, blade);
   ASSERT_GT(parts.size(), 10u);
-  const engine::BoxCollider floor;
+  engine::BoxCollider floor;
+  floor.collisionGroup = kStageCollisionGroup;
   for (const engine::Collider* a : parts) {
     EXPECT_TRUE(Pair(*a, floor)) << a->gameObject().name();
     for (const engine::Collider* b : parts) {

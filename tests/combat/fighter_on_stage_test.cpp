@@ -1,0 +1,86 @@
+// The whole game, headless: the fighter stays on its stage whatever the finger or a hit does.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "combat/player_controller.h"
+#include "data/templates/stage_bounds.h"
+#include "data/templates/template_components.h"
+#include "flow/game_manager.h"
+#include "platform/physics/collider.h"
+#include "support/game_harness.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec2 kPlayArea{270, 330};
+
+class FighterOnStageTest : public ::testing::Test {
+ protected:
+  // A returning player in play in the first chapter's second section, one swordsman ahead.
+  void SetUp() override {
+    harness.WriteSaveFile(
+        R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":1,"TotalLevel":4,"BestChapter":1})");
+    harness.Boot();
+    harness.Step(3);
+    harness.Tap(kPlayArea);
+    harness.Step(2);
+    manager = &GameManager::Instance();
+    fighter = manager->PlayerController.get();
+    ASSERT_TRUE(fighter);
+    ASSERT_TRUE(manager->LevelStarted);
+  }
+
+  float FloorTop() const { return MeshBounds(*manager->CurrentStage).max().y; }
+
+  testing::GameHarness harness;
+  GameManager* manager = nullptr;
+  PlayerController* fighter = nullptr;
+};
+
+// A hit's cooldown switches the struck shell off for a moment; the fighter keeps its feet.
+TEST_F(FighterOnStageTest, AFighterWhoseShellIsOffStillStandsOnTheFloor) {
+  auto* shell = fighter->gameObject().GetComponent<engine::CapsuleCollider>();
+  ASSERT_TRUE(shell);
+  harness.Step(30);
+  const float standing = fighter->transform().position().y;
+  shell->SetEnabled(false);
+  harness.StepSeconds(1.0);
+  EXPECT_NEAR(fighter->transform().position().y, standing, 0.05f);
+  EXPECT_GT(fighter->transform().position().y, FloorTop() - 0.05f);
+}
+
+// Dragging on and on towards the enemy walks the fighter into it and on to the end wall; it
+// neither climbs the enemy nor passes the wall.
+TEST_F(FighterOnStageTest, DraggingOnAndOnTowardsTheEndWallNeverLeavesTheStage) {
+  const Walkway walkway = StageWalkway(*manager->CurrentStage, 0);
+  glm::vec2 finger{100, 330};
+  for (int stroke = 0; stroke < 12; ++stroke) {
+    finger = {100, 330};
+    harness.Press(finger);
+    for (int frame = 0; frame < 40; ++frame) {
+      finger += glm::vec2(10, frame % 10 < 5 ? 4 : -4);
+      harness.Move(finger);
+      harness.Step();
+      const glm::vec3 at = fighter->transform().position();
+      ASSERT_LT(at.x, walkway.maxX) << "stroke " << stroke << " frame " << frame;
+      ASSERT_LT(at.y, FloorTop() + 0.5f) << "stroke " << stroke << " frame " << frame;
+    }
+    harness.Release();
+    harness.Step(2);
+  }
+}
+
+TEST_F(FighterOnStageTest, AFighterWhoFallsOutOfThePlaySpaceLosesTheRun) {
+  std::vector<bool> outcomes;
+  const auto subscription =
+      manager->OnLevelEnd.Subscribe([&](bool won) { outcomes.push_back(won); });
+  glm::vec3 below = fighter->transform().position();
+  below.y = MeshBounds(*manager->CurrentStage).min().y - kFallOutDepth - 1;
+  fighter->transform().SetPosition(below);
+  harness.Step(2);
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+}
+
+}  // namespace
+}  // namespace game
