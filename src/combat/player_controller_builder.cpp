@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kFighterScale = 2.6728f;
 
-constexpr float kFighterMass = 10;
+constexpr float kFighterMass = 30;
 // In the scaled root's space, like every length below: the shell and the footing match the
 // enemies', so the two stand toe to toe instead of one climbing the other.
 constexpr float kShellRadius = 0.12f;

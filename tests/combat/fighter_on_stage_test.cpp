@@ -1,6 +1,7 @@
 // The whole game, headless: the fighter stays on its stage whatever the finger or a hit does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "combat/player_controller.h"
@@ -8,6 +9,7 @@
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
 #include "support/game_harness.h"
 
 namespace game {
@@ -69,6 +71,36 @@ TEST_F(FighterOnStageTest, DraggingOnAndOnTowardsTheEndWallNeverLeavesTheStage) 
     harness.Release();
     harness.Step(2);
   }
+}
+
+// Walking kicks the free ragdoll's legs every quarter of a second; the joints hold, so the feet
+// stay on the legs and the body stays in one piece on its feet.
+TEST_F(FighterOnStageTest, WalkingToAndFroKeepsTheFightersBodyInOnePiece) {
+  const auto joints = fighter->gameObject().GetComponentsInChildren<engine::RagdollJoint>(true);
+  ASSERT_GE(joints.size(), 10u);
+  std::vector<glm::vec3> rest;
+  for (const engine::RagdollJoint* joint : joints)
+    rest.push_back(joint->transform().localPosition());
+  const float scale = fighter->transform().lossyScale().x;
+  float worstGap = 0;
+  for (int stroke = 0; stroke < 8; ++stroke) {
+    glm::vec2 finger{270, 330};
+    harness.Press(finger);
+    for (int frame = 0; frame < 40; ++frame) {
+      finger.x += frame < 20 ? -8.0f : 8.0f;
+      finger.y += frame % 10 < 5 ? 6.0f : -6.0f;
+      harness.Move(finger);
+      harness.Step();
+      for (std::size_t i = 0; i < joints.size(); ++i) {
+        const float gap = glm::distance(joints[i]->transform().localPosition(), rest[i]) * scale;
+        worstGap = std::max(worstGap, gap);
+      }
+      ASSERT_LT(fighter->transform().position().y, FloorTop() + 0.5f);
+    }
+    harness.Release();
+    harness.Step(2);
+  }
+  EXPECT_LT(worstGap, 0.25f);
 }
 
 TEST_F(FighterOnStageTest, AFighterWhoFallsOutOfThePlaySpaceLosesTheRun) {

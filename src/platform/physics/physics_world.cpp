@@ -197,6 +197,7 @@ void PhysicsWorld::SetFreeze(BodyId id, glm::bvec3 position, glm::bvec3 rotation
 void PhysicsWorld::SetContinuous(BodyId id, bool continuous) {
   BodySlot& body = impl_->bodies[id];
   body.desc.continuous = continuous;
+  impl_->ApplyMassAndMotion(body);  // a swept kinematic mover pushes nothing
   impl_->ApplyContinuous(body);
 }
 

@@ -200,6 +200,32 @@ TEST_F(ContactsTest, FastKinematicTipDoesNotPassThroughABody) {
   EXPECT_NEAR(events.front().point.x, 0.0f, 0.3f);
 }
 
+// A weapon tip cannot be stopped; pressed into a body it must report the touch and leave the
+// shove to the game (a knock-back), or it lifts whatever stands in its way into the air.
+TEST_F(ContactsTest, ASweptKinematicTipTouchesABodyWithoutShovingIt) {
+  const Thing target = AddBody({0, 5, 0}, Box(glm::vec3(0.5f)), false, 10);
+  world.SetGravityEnabled(target.body, false);
+  BodyDesc tipDesc;
+  tipDesc.pose.position = {-1.2f, 5, 0};
+  tipDesc.kinematic = true;
+  tipDesc.continuous = true;
+  const BodyId tip = world.CreateBody(tipDesc);
+  ColliderDesc sphere;
+  sphere.body = tip;
+  sphere.shape = Sphere(0.3f);
+  const ColliderId tipCollider = world.CreateCollider(sphere);
+  Run(1);
+  std::vector<ContactEvent> events;
+  for (int step = 1; step <= 10; ++step) {
+    world.MoveBody(tip, {{-1.2f + 0.1f * static_cast<float>(step), 5, 0}});  // 5 units a second
+    const std::vector<ContactEvent> now = Run(1);
+    events.insert(events.end(), now.begin(), now.end());
+  }
+  EXPECT_EQ(CountPair(events, tipCollider, target.collider), 1);
+  EXPECT_LT(glm::length(world.LinearVelocity(target.body)), 0.01f);
+  EXPECT_NEAR(world.BodyPose(target.body).position.x, 0.0f, 0.01f);
+}
+
 TEST_F(ContactsTest, FastDynamicArrowDoesNotPassThroughAWall) {
   ColliderDesc wall;
   wall.pose.position = {0, 5, 0};
