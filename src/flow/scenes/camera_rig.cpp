@@ -18,6 +18,11 @@ namespace {
 constexpr int kPreviewLayer = 5;
 // The level flow's lens (10 to 40 degrees) frames the fight from this many offsets away.
 constexpr float kFramingDistanceScale = 5.0f;
+// Around each framed member's sphere; the fighter's root is at its feet, its head two units up.
+constexpr float kFramingMargin = 1.0f;
+// About a long stage's width: a member farther from the fighter than this (a body falling out
+// of the world) is no longer framed.
+constexpr float kFramingLeash = 25.0f;
 // Of the trail's strip, the share the screen spans along its tighter axis: the clamp at the
 // strip's edge stays out of reach.
 constexpr float kTrailStripShare = 0.96f;
@@ -38,6 +43,7 @@ CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighte
   groupObject.transform().SetEulerAngles({0, 180, 0});
   auto& group = groupObject.AddComponent<engine::CameraTargetGroup>();
   group.AddMember(fighter, 1.0f, 1.0f);
+  group.leash = kFramingLeash;
 
   engine::GameObject& rig = scene.CreateObject("VirtualCamera");
   auto& virtualCamera = rig.AddComponent<engine::VirtualCamera>();
@@ -46,6 +52,8 @@ CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighte
   virtualCamera.fieldOfView = camera.fieldOfView;
   virtualCamera.distanceScale = kFramingDistanceScale;
   virtualCamera.aimAtTarget = true;
+  virtualCamera.frameMembers = true;
+  virtualCamera.framingMargin = kFramingMargin;
 
   auto& controller = scene.CreateObject("CameraController").AddComponent<CameraController>();
   controller.Camera = &camera;
