@@ -1,0 +1,118 @@
+// The whole game, headless, through every section of every shipped chapter: the enemies come
+// on their schedule and are killed as they arrive; every fighter stays on its stage and each
+// section clears.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "combat/combat_fixture.h"
+#include "combat/enemies/enemy_controller.h"
+#include "combat/player_controller.h"
+#include "data/templates/stage_bounds.h"
+#include "data/templates/template_components.h"
+#include "flow/game_manager.h"
+#include "platform/engine/scene.h"
+#include "platform/physics/rigidbody.h"
+#include "support/game_harness.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec2 kPlayArea{270, 330};
+// An enemy is struck down this long after it appears, once it has landed and begun to fight.
+constexpr int kFramesBeforeTheKill = 30;
+// Around the stage's floor: a body's root keeps between the end walls (half a unit thick) with
+// a little slack, its bones within an arm and a blade's reach of them; none sinks into the floor
+// and none flies higher than a flyer hovers.
+constexpr float kRootSlack = 1.0f;
+constexpr float kBoneSlack = 3.0f;
+constexpr float kBelowTheFloor = 1.0f;
+constexpr float kAboveTheFloor = 10.0f;
+constexpr double kSecondsPerSectionBeyondItsSchedule = 10.0;
+
+// Where a body (a fighter's root or any bone of it) is, if it is off the stage. A dead body is
+// only held to the floor's height: its knock-back may carry it into a wall.
+std::string OffTheStage(const StageData& stage, const engine::GameObject& fighter,
+                        bool dead = false) {
+  const engine::Bounds floor = MeshBounds(stage);
+  const auto off = [&](glm::vec3 at, float slack) {
+    const bool between = dead || (at.x >= floor.min().x - slack && at.x <= floor.max().x + slack);
+    return !between || at.y < floor.max().y - kBelowTheFloor ||
+           at.y > floor.max().y + kAboveTheFloor;
+  };
+  const auto where = [&](const engine::Transform& part) {
+    const glm::vec3 at = part.position();
+    return fighter.name() + "/" + part.gameObject().name() + " at (" + std::to_string(at.x) + ", " +
+           std::to_string(at.y) + ")";
+  };
+  if (off(fighter.transform().position(), kRootSlack)) return where(fighter.transform());
+  for (const engine::Rigidbody* body : fighter.GetComponentsInChildren<engine::Rigidbody>()) {
+    if (off(body->transform().position(), kBoneSlack)) return where(body->transform());
+  }
+  return {};
+}
+
+class EverySectionTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(EverySectionTest, EnemiesKilledAsTheyComeClearEachSectionWithEveryBodyOnTheStage) {
+  const int chapter = GetParam();
+  const auto& chapters = testing::ShippedContent().Tables.LevelDb.Data;
+  if (chapter >= static_cast<int>(chapters.size())) GTEST_SKIP() << "no chapter " << chapter;
+  const LevelData& level = chapters[static_cast<std::size_t>(chapter)];
+
+  for (int section = 0; section < static_cast<int>(level.Sections.size()); ++section) {
+    SCOPED_TRACE("chapter " + std::to_string(chapter) + " section " + std::to_string(section));
+    const Section& planned = level.Sections[static_cast<std::size_t>(section)];
+    testing::GameHarness harness;
+    harness.WriteSaveFile(R"({"LaunchCount":3,"TotalLevel":10,"CurrentLevel":)" +
+                          std::to_string(chapter) + R"(,"BestChapter":)" + std::to_string(chapter) +
+                          R"(,"CurrentSection":)" + std::to_string(section) + "}");
+    harness.Boot();
+    harness.Step(3);
+    GameManager& manager = GameManager::Instance();
+    ASSERT_EQ(manager.CurrentSection, section);
+    PlayerController& fighter = *manager.PlayerController;
+
+    if (planned.Enemies.empty()) {  // a power-up room: nothing to fight
+      harness.StepSeconds(1.0);
+      EXPECT_EQ(OffTheStage(*manager.CurrentStage, fighter.gameObject()), "");
+      continue;
+    }
+
+    harness.Tap(kPlayArea);
+    harness.Step();
+    ASSERT_TRUE(manager.LevelStarted);
+    const StageData& stage = *manager.CurrentStage;
+    double schedule = 0;
+    for (const EnemyData& enemy : planned.Enemies) schedule += enemy.SpawnTime;
+    const int frameLimit = static_cast<int>((schedule + kSecondsPerSectionBeyondItsSchedule) /
+                                            testing::GameHarness::kFrameSeconds);
+    std::map<const EnemyController*, int> seenFor;
+    std::size_t spawned = 0;
+    for (int frame = 0; frame < frameLimit && manager.CurrentSection == section; ++frame) {
+      harness.Step();
+      if (manager.CurrentSection != section) break;  // cleared: the fighter runs on
+      ASSERT_EQ(OffTheStage(stage, fighter.gameObject()), "") << "frame " << frame;
+      for (EnemyController* enemy :
+           harness.engine().activeScene().FindObjectsOfType<EnemyController>()) {
+        ASSERT_EQ(OffTheStage(stage, enemy->gameObject(), enemy->IsDead), "") << "frame " << frame;
+        if (enemy->IsDead) continue;
+        if (++seenFor[enemy] == kFramesBeforeTheKill) enemy->TakeDamage(enemy->CurrentHealth);
+      }
+      spawned = std::max(spawned, seenFor.size());
+    }
+    EXPECT_EQ(spawned, planned.Enemies.size());
+    EXPECT_EQ(manager.CurrentSection, section + 1);
+  }
+}
+
+// Every chapter the shipped content has; more chapters than this would go untested.
+INSTANTIATE_TEST_SUITE_P(ShippedChapters, EverySectionTest, ::testing::Range(0, 8));
+
+TEST(EverySectionTestCoverage, TheShippedChaptersAreAllVisited) {
+  EXPECT_LE(testing::ShippedContent().Tables.LevelDb.Data.size(), 8u);
+}
+
+}  // namespace
+}  // namespace game
