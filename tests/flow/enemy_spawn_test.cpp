@@ -1,7 +1,11 @@
 // Enemies that join a section later appear at their spots and stay on the stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "combat/enemies/enemy_controller.h"
+#include "combat/player_controller.h"
+#include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene.h"
 #include "support/game_harness.h"
@@ -33,6 +37,38 @@ TEST(EnemySpawnTest, AnEnemySentInFromTheRightStandsWhereItWasPlaced) {
     ASSERT_LT(at.x, spot.x + 0.25f) << "frame " << frame;
     ASSERT_GT(at.x, spot.x - 2.0f) << "frame " << frame;
     ASSERT_NEAR(at.y, spot.y, 0.25f) << "frame " << frame;
+  }
+}
+
+// The fighter has walked to the right end of the stage, onto the spot the second swordsman comes
+// in at: it appears beside the fighter instead of inside it, and neither is thrown.
+TEST(EnemySpawnTest, AnEnemySentInWhereTheFighterStandsAppearsBesideIt) {
+  testing::GameHarness harness;
+  harness.WriteSaveFile(
+      R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":2,"TotalLevel":4,"BestChapter":1})");
+  harness.Boot();
+  harness.Step(3);
+  harness.Tap(kPlayArea);
+  harness.Step();
+  GameManager& manager = GameManager::Instance();
+  engine::Transform& fighter = manager.PlayerController->transform();
+  const glm::vec3 spot = manager.CurrentStage->EnemySpawnRight->position();
+  const auto enemies = [&] {
+    return harness.engine().activeScene().FindObjectsOfType<EnemyController>();
+  };
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        fighter.SetPosition({spot.x, fighter.position().y, fighter.position().z});
+        return enemies().size() == 2;
+      },
+      6.0));
+  const EnemyController& second = *enemies()[1];
+  EXPECT_GE(std::abs(second.transform().position().x - fighter.position().x), 1.1f);
+  for (int frame = 0; frame < 30; ++frame) {
+    harness.Step();
+    ASSERT_NEAR(fighter.position().y, spot.y, 0.25f) << "frame " << frame;
+    ASSERT_NEAR(second.transform().position().y, spot.y, 0.25f) << "frame " << frame;
+    ASSERT_NEAR(fighter.position().x, spot.x, 1.0f) << "frame " << frame;
   }
 }
 
