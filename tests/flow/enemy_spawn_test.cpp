@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "combat/enemies/enemy_controller.h"
 #include "combat/player_controller.h"
@@ -15,18 +16,26 @@ namespace {
 
 constexpr glm::vec2 kPlayArea{270, 330};
 
-// The first chapter's third section (Dungeon_Hall) sends a second swordsman in from the right
-// four seconds after it starts, while its first enemy swings at the fighter.
-TEST(EnemySpawnTest, AnEnemySentInFromTheRightStandsWhereItWasPlaced) {
-  testing::GameHarness harness;
-  harness.WriteSaveFile(
-      R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":2,"TotalLevel":4,"BestChapter":1})");
-  harness.Boot();
-  harness.Step(3);
-  harness.Tap(kPlayArea);
-  const auto enemies = [&] {
+// The first chapter's third section (Dungeon_Hall), in play: it sends a second swordsman in from
+// the right four seconds after it starts, while its first enemy swings at the fighter.
+class EnemySpawnTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.WriteSaveFile(
+        R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":2,"TotalLevel":4,"BestChapter":1})");
+    harness.Boot();
+    harness.Step(3);
+    harness.Tap(kPlayArea);
+  }
+
+  std::vector<EnemyController*> enemies() {
     return harness.engine().activeScene().FindObjectsOfType<EnemyController>();
-  };
+  }
+
+  testing::GameHarness harness;
+};
+
+TEST_F(EnemySpawnTest, AnEnemySentInFromTheRightStandsWhereItWasPlaced) {
   ASSERT_TRUE(harness.StepUntil([&] { return enemies().size() == 2; }, 6.0));
   EnemyController& second = *enemies()[1];
   const glm::vec3 spot = GameManager::Instance().CurrentStage->EnemySpawnRight->position();
@@ -42,20 +51,11 @@ TEST(EnemySpawnTest, AnEnemySentInFromTheRightStandsWhereItWasPlaced) {
 
 // The fighter has walked to the right end of the stage, onto the spot the second swordsman comes
 // in at: it appears beside the fighter instead of inside it, and neither is thrown.
-TEST(EnemySpawnTest, AnEnemySentInWhereTheFighterStandsAppearsBesideIt) {
-  testing::GameHarness harness;
-  harness.WriteSaveFile(
-      R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":2,"TotalLevel":4,"BestChapter":1})");
-  harness.Boot();
-  harness.Step(3);
-  harness.Tap(kPlayArea);
+TEST_F(EnemySpawnTest, AnEnemySentInWhereTheFighterStandsAppearsBesideIt) {
   harness.Step();
   GameManager& manager = GameManager::Instance();
   engine::Transform& fighter = manager.PlayerController->transform();
   const glm::vec3 spot = manager.CurrentStage->EnemySpawnRight->position();
-  const auto enemies = [&] {
-    return harness.engine().activeScene().FindObjectsOfType<EnemyController>();
-  };
   ASSERT_TRUE(harness.StepUntil(
       [&] {
         fighter.SetPosition({spot.x, fighter.position().y, fighter.position().z});

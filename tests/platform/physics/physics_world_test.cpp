@@ -186,24 +186,16 @@ TEST_F(BodiesTest, AMoverPlacedBeforeItsFirstStepHitsNothingOnTheWay) {
   world.SetGravityEnabled(struck.body, false);
   Run(1);
 
-  BodyDesc tipDesc;
-  tipDesc.pose.position = {0, 1, 0};
-  tipDesc.kinematic = true;
-  tipDesc.continuous = true;
-  const BodyId tipBody = world.CreateBody(tipDesc);
-  ColliderDesc tipCollider;
-  tipCollider.body = tipBody;
-  tipCollider.shape = Sphere(0.5f);
-  const ColliderId tip = world.CreateCollider(tipCollider);
-  world.MoveBody(tipBody, {{10, 1, 0}});
+  const Thing tip = AddTip({0, 1, 0}, 0.5f);
+  world.MoveBody(tip.body, {{10, 1, 0}});
   const std::vector<ContactEvent> contacts = Run(1);
 
-  EXPECT_EQ(CountPair(contacts, tip, wall), 0);
+  EXPECT_EQ(CountPair(contacts, tip.collider, wall), 0);
   EXPECT_LT(glm::length(world.LinearVelocity(struck.body)), 5.0f);
 
   // Once it has stepped, its moves are swings again, swept for what they pass.
-  world.MoveBody(tipBody, {{0, 1, 0}});
-  EXPECT_EQ(CountPair(Run(1), tip, wall), 1);
+  world.MoveBody(tip.body, {{0, 1, 0}});
+  EXPECT_EQ(CountPair(Run(1), tip.collider, wall), 1);
 }
 
 }  // namespace
