@@ -14,6 +14,7 @@
 #include "flow/game_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "support/game_harness.h"
 
 namespace game {
@@ -53,6 +54,25 @@ std::string OffTheStage(const StageData& stage, const engine::GameObject& fighte
   return {};
 }
 
+// Whether a fighter standing at `feet` shows whole in the game camera's picture, head and feet,
+// a body's half-width to either side, with a margin of pixels.
+bool ShownWhole(glm::vec3 feet) {
+  constexpr float kMarginPixels = 8;
+  constexpr float kHeight = 2.0f, kHalfWidth = 0.6f;
+  const engine::Camera& camera = *engine::Camera::Main();
+  const float width = static_cast<float>(camera.pixelWidth());
+  const float height = static_cast<float>(camera.pixelHeight());
+  for (const glm::vec3 corner :
+       {feet + glm::vec3(-kHalfWidth, 0, 0), feet + glm::vec3(kHalfWidth, kHeight, 0)}) {
+    const glm::vec3 seen = camera.WorldToScreenPoint(corner);
+    if (seen.z <= 0 || seen.x < kMarginPixels || seen.x > width - kMarginPixels ||
+        seen.y < kMarginPixels || seen.y > height - kMarginPixels) {
+      return false;
+    }
+  }
+  return true;
+}
+
 class EverySectionTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EverySectionTest, EnemiesKilledAsTheyComeClearEachSectionWithEveryBodyOnTheStage) {
@@ -83,6 +103,12 @@ TEST_P(EverySectionTest, EnemiesKilledAsTheyComeClearEachSectionWithEveryBodyOnT
     harness.Tap(kPlayArea);
     harness.Step();
     ASSERT_TRUE(manager.LevelStarted);
+    // At the start both fighters are framed whole.
+    EXPECT_TRUE(ShownWhole(fighter.transform().position()));
+    for (const EnemyController* enemy :
+         harness.engine().activeScene().FindObjectsOfType<EnemyController>()) {
+      EXPECT_TRUE(ShownWhole(enemy->transform().position())) << enemy->gameObject().name();
+    }
     const StageData& stage = *manager.CurrentStage;
     double schedule = 0;
     for (const EnemyData& enemy : planned.Enemies) schedule += enemy.SpawnTime;
@@ -104,6 +130,27 @@ TEST_P(EverySectionTest, EnemiesKilledAsTheyComeClearEachSectionWithEveryBodyOnT
     }
     EXPECT_EQ(spawned, planned.Enemies.size());
     EXPECT_EQ(manager.CurrentSection, section + 1);
+    // On to the next stage: the camera keeps the running fighter in the picture all the way.
+    if (manager.CurrentSection < static_cast<int>(level.Sections.size())) {
+      ASSERT_TRUE(harness.StepUntil([&] { return manager.InTransition; }, 2.0));
+      while (manager.InTransition) {
+        harness.Step();
+        ASSERT_TRUE(ShownWhole(fighter.transform().position())) << "on the run";
+      }
+      // Arrived at a fight: by the time a player can start it, a quarter of a second after the
+      // fighter is handed back to the finger, its first enemy is framed with the fighter. (A
+      // duel offered on arrival holds the fighter back; then there is nothing to look at yet.)
+      const bool fight = !level.Sections[static_cast<std::size_t>(section + 1)].Enemies.empty();
+      if (fight && harness.StepUntil([&] { return fighter.enabled(); }, 2.0)) {
+        harness.StepSeconds(0.25);
+      }
+      for (const EnemyController* enemy :
+           harness.engine().activeScene().FindObjectsOfType<EnemyController>()) {
+        if (enemy->IsDead || !fighter.enabled()) continue;
+        EXPECT_TRUE(ShownWhole(enemy->transform().position()))
+            << "on arrival, " << enemy->gameObject().name();
+      }
+    }
   }
 }
 

@@ -85,7 +85,10 @@ void VirtualCamera::UpdateRig(float delta) {
       everyone = std::max(everyone, needed);
       if (&member == &group->members().front()) first = std::max(first, needed);
     }
-    framedDistance_ = placed_ ? framedDistance_ + (everyone - framedDistance_) * ease : everyone;
+    // Out quickly, so that a member that joins shows whole at once; back in at the follow's pace.
+    const float outwards = followDamping <= 0 ? 1 : 1 - std::exp(-delta * 4 / followDamping);
+    const float pace = everyone > framedDistance_ ? outwards : ease;
+    framedDistance_ = placed_ ? framedDistance_ + (everyone - framedDistance_) * pace : everyone;
     position = followed_ + away * std::max(first, framedDistance_);
     lookAt = followed_;
   }
