@@ -35,7 +35,7 @@ class FighterOnStageTest : public ::testing::Test {
 
   float FloorTop() const { return MeshBounds(*manager->CurrentStage).max().y; }
 
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   GameManager* manager = nullptr;
   PlayerController* fighter = nullptr;
 };

@@ -50,7 +50,7 @@ class PurposefulDragTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PurposefulDragTest, HitsAStandingSwordsmanSoonAndCutsItDown) {
   const Case& drag = GetParam();
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.WriteSaveFile(
       R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":1,"TotalLevel":4,"BestChapter":1})");
   harness.Boot();
@@ -71,14 +71,14 @@ TEST_P(PurposefulDragTest, HitsAStandingSwordsmanSoonAndCutsItDown) {
   double kill = -1;
   const double limit = std::max(drag.firstHitWithin, drag.killWithin);
   bool wasDown = false;
-  for (int frame = 0; frame * testing::GameHarness::kFrameSeconds < limit; ++frame) {
+  for (int frame = 0; frame * test_support::GameHarness::kFrameSeconds < limit; ++frame) {
     const Finger finger = drag.finger(frame);
     if (finger.down && !wasDown) harness.Press(finger.at);
     if (finger.down && wasDown) harness.Move(finger.at);
     if (!finger.down && wasDown) harness.Release();
     wasDown = finger.down;
     harness.Step();
-    const double now = frame * testing::GameHarness::kFrameSeconds;
+    const double now = frame * test_support::GameHarness::kFrameSeconds;
     if (firstHit < 0 && enemy->CurrentHealth < 30) firstHit = now;
     if (enemy->IsDead) {
       kill = now;

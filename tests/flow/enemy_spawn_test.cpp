@@ -32,7 +32,7 @@ class EnemySpawnTest : public ::testing::Test {
     return harness.engine().activeScene().FindObjectsOfType<EnemyController>();
   }
 
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
 };
 
 TEST_F(EnemySpawnTest, AnEnemySentInFromTheRightStandsWhereItWasPlaced) {

@@ -77,14 +77,14 @@ class EverySectionTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EverySectionTest, EnemiesKilledAsTheyComeClearEachSectionWithEveryBodyOnTheStage) {
   const int chapter = GetParam();
-  const auto& chapters = testing::ShippedContent().Tables.LevelDb.Data;
+  const auto& chapters = test_support::ShippedContent().Tables.LevelDb.Data;
   if (chapter >= static_cast<int>(chapters.size())) GTEST_SKIP() << "no chapter " << chapter;
   const LevelData& level = chapters[static_cast<std::size_t>(chapter)];
 
   for (int section = 0; section < static_cast<int>(level.Sections.size()); ++section) {
     SCOPED_TRACE("chapter " + std::to_string(chapter) + " section " + std::to_string(section));
     const Section& planned = level.Sections[static_cast<std::size_t>(section)];
-    testing::GameHarness harness;
+    test_support::GameHarness harness;
     harness.WriteSaveFile(R"({"LaunchCount":3,"TotalLevel":10,"CurrentLevel":)" +
                           std::to_string(chapter) + R"(,"BestChapter":)" + std::to_string(chapter) +
                           R"(,"CurrentSection":)" + std::to_string(section) + "}");
@@ -113,7 +113,7 @@ TEST_P(EverySectionTest, EnemiesKilledAsTheyComeClearEachSectionWithEveryBodyOnT
     double schedule = 0;
     for (const EnemyData& enemy : planned.Enemies) schedule += enemy.SpawnTime;
     const int frameLimit = static_cast<int>((schedule + kSecondsPerSectionBeyondItsSchedule) /
-                                            testing::GameHarness::kFrameSeconds);
+                                            test_support::GameHarness::kFrameSeconds);
     std::map<const EnemyController*, int> seenFor;
     std::size_t spawned = 0;
     for (int frame = 0; frame < frameLimit && manager.CurrentSection == section; ++frame) {
@@ -158,7 +158,7 @@ TEST_P(EverySectionTest, EnemiesKilledAsTheyComeClearEachSectionWithEveryBodyOnT
 INSTANTIATE_TEST_SUITE_P(ShippedChapters, EverySectionTest, ::testing::Range(0, 8));
 
 TEST(EverySectionTestCoverage, TheShippedChaptersAreAllVisited) {
-  EXPECT_LE(testing::ShippedContent().Tables.LevelDb.Data.size(), 8u);
+  EXPECT_LE(test_support::ShippedContent().Tables.LevelDb.Data.size(), 8u);
 }
 
 }  // namespace

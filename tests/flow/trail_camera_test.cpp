@@ -12,7 +12,7 @@ namespace {
 // camera it lies under the finger anywhere in the drawing area, corners included, instead of
 // stopping at the strip's edge.
 TEST(TrailCameraTest, TheTrailLiesUnderTheFingerAnywhereOnTheDrawingArea) {
-  testing::GameHarness harness;
+  test_support::GameHarness harness;
   harness.WriteSaveFile(R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":1,"TotalLevel":4,)"
                         R"("BestChapter":1})");
   harness.Boot();
@@ -27,9 +27,9 @@ TEST(TrailCameraTest, TheTrailLiesUnderTheFingerAnywhereOnTheDrawingArea) {
   const glm::vec2 points[] = {
       {270, 480},
       {kEdge, kEdge},
-      {testing::GameHarness::kScreenWidth - kEdge, kEdge},
-      {kEdge, testing::GameHarness::kScreenHeight - kEdge},
-      {testing::GameHarness::kScreenWidth - kEdge, testing::GameHarness::kScreenHeight - kEdge},
+      {test_support::GameHarness::kScreenWidth - kEdge, kEdge},
+      {kEdge, test_support::GameHarness::kScreenHeight - kEdge},
+      {test_support::GameHarness::kScreenWidth - kEdge, test_support::GameHarness::kScreenHeight - kEdge},
       {400, 200}};
   harness.Press(points[0]);
   harness.Step();
