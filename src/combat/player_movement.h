@@ -15,10 +15,10 @@ class PlayerController;
 
 // Moves the fighter along the stage's x axis after the x of its controller's Dir, and steps its
 // ragdoll legs while it moves. While the controller is enabled Dir is the finger's direction and
-// the body drifts every physics step, never past the stage's end walls (the transform is moved
-// directly, so no wall would stop it); while it is disabled (menu, set-up, the runs between
-// stages) the level flow sets Dir and the body walks every frame. A fighter that still falls out
-// of the play space loses the run.
+// the body drifts every physics step, never past the stage's end walls or into a living enemy
+// (the transform is moved directly, so neither would stop it); while it is disabled (menu, set-up,
+// the runs between stages) the level flow sets Dir and the body walks every frame. A fighter that
+// still falls out of the play space loses the run.
 class PlayerMovement : public engine::Component {
  public:
   engine::Ref<game::PlayerController> PlayerController;

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "combat/enemies/enemy_movement.h"
+#include "combat/enemies/enemy_standard.h"
 #include "combat/player_controller.h"
 #include "data/templates/stage_bounds.h"
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
+#include "platform/engine/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
 #include "support/game_harness.h"
@@ -52,21 +55,46 @@ TEST_F(FighterOnStageTest, AFighterWhoseShellIsOffStillStandsOnTheFloor) {
   EXPECT_GT(fighter->transform().position().y, FloorTop() - 0.05f);
 }
 
-// Dragging on and on towards the enemy walks the fighter into it and on to the end wall; it
-// neither climbs the enemy nor passes the wall.
+// Dragging on and on towards the enemy walks the fighter into it and on towards the end wall;
+// it neither climbs the enemy nor passes the wall, until the section is won and it runs on.
 TEST_F(FighterOnStageTest, DraggingOnAndOnTowardsTheEndWallNeverLeavesTheStage) {
   const Walkway walkway = StageWalkway(*manager->CurrentStage, 0);
+  const float floorTop = FloorTop();
+  const int section = manager->CurrentSection;
   glm::vec2 finger{100, 330};
-  for (int stroke = 0; stroke < 12; ++stroke) {
+  for (int stroke = 0; stroke < 12 && manager->CurrentSection == section; ++stroke) {
     finger = {100, 330};
     harness.Press(finger);
     for (int frame = 0; frame < 40; ++frame) {
       finger += glm::vec2(10, frame % 10 < 5 ? 4 : -4);
       harness.Move(finger);
       harness.Step();
+      if (manager->CurrentSection != section) break;
       const glm::vec3 at = fighter->transform().position();
       ASSERT_LT(at.x, walkway.maxX) << "stroke " << stroke << " frame " << frame;
-      ASSERT_LT(at.y, FloorTop() + 0.5f) << "stroke " << stroke << " frame " << frame;
+      ASSERT_LT(at.y, floorTop + 0.5f) << "stroke " << stroke << " frame " << frame;
+    }
+    harness.Release();
+    harness.Step(2);
+  }
+}
+
+// The fighter walks by moving its transform; it stops at an enemy in its way instead of stepping
+// through it to stand behind it, facing the wrong way.
+TEST_F(FighterOnStageTest, DraggingIntoAnEnemyNeverWalksThroughIt) {
+  auto* enemy = harness.engine().activeScene().FindObjectOfType<EnemyStandard>();
+  ASSERT_TRUE(enemy);
+  enemy->EnemyMovement->SetEnabled(false);
+  enemy->TakeDamage(-1000);  // it outlasts every hit of the drag
+  for (int stroke = 0; stroke < 8; ++stroke) {
+    glm::vec2 finger{100, 400};
+    harness.Press(finger);
+    for (int frame = 0; frame < 40; ++frame) {
+      finger.x += 10;
+      harness.Move(finger);
+      harness.Step();
+      ASSERT_LT(fighter->transform().position().x, enemy->transform().position().x)
+          << "stroke " << stroke << " frame " << frame;
     }
     harness.Release();
     harness.Step(2);
