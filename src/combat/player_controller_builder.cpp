@@ -15,10 +15,12 @@ namespace {
 constexpr float kFighterScale = 2.6728f;
 
 constexpr float kFighterMass = 30;
-// In the scaled root's space, like every length below: the shell and the footing match the
-// enemies', so the two stand toe to toe instead of one climbing the other.
-constexpr float kShellRadius = 0.12f;
-constexpr float kShellHeight = 0.75f;
+// In the scaled root's space, like every length below. The shell stays wider than the body and
+// a flank box of the same width fills it out in depth: the enemies' recorded swings pass a
+// little behind the fighters' lane and must land on it. Under it, a footing.
+constexpr float kShellRadius = 0.35f;
+constexpr float kShellHeight = 1.9f;
+constexpr float kFlankDepth = 0.6f;
 // The finger's box is measured in the pivot's space. Scaled down, it spans the lane in front of
 // the fighter from an enemy's knees to above its head, and every point of it lies within the
 // arm and blade's reach, so the tip is where the finger puts it.
@@ -46,6 +48,11 @@ PlayerController& BuildFighter(engine::Scene& scene, const TemplateLibrary& temp
   shell.center = glm::vec3(0, kShellHeight / 2, 0);
   AssignShellGroup(shell, kPlayerGroups);
   AddFooting(root, kShellRadius);
+  auto& flank = scene.CreateObject("Flank", &root.transform()).AddComponent<engine::BoxCollider>();
+  flank.size = {2 * kShellRadius, kShellHeight, kFlankDepth};
+  flank.center = glm::vec3(0, kShellHeight / 2, 0);
+  AssignShellGroup(flank, kPlayerGroups);
+  flank.collisionMask &= ~kPlayerGroups.shell;  // part of the same shell
   auto& joint = root.AddComponent<engine::FixedJoint>();
   root.AddComponent<engine::BlobShadow>(kShadowRadius);
 
