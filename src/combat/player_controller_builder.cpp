@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kFighterScale = 2.6728f;
 
-constexpr float kFighterMass = 30;
+constexpr float kFighterMass = 10;
 // In the scaled root's space, like every length below. The shell stays wider than the body and
 // a flank box of the same width fills it out in depth: the enemies' recorded swings pass a
 // little behind the fighters' lane and must land on it. Under it, a footing.

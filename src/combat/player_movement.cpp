@@ -20,6 +20,8 @@ constexpr float kWallClearance = 0.5f;
 // Two shells' radii and a little: how near walking brings the fighter's centre to an enemy's.
 // Walking moves the transform directly, so without it the fighter would step through.
 constexpr float kEnemyClearance = 0.75f;
+// A root this near the floor's top, above the floor, stands on the stage.
+constexpr float kStandingHeight = 0.5f;
 // An enemy whose root is this far above or below the fighter's is not in its way.
 constexpr float kSameFooting = 1.0f;
 
@@ -82,10 +84,17 @@ void PlayerMovement::KeepOnStage(float fromX) {
   transform().SetPosition(position);
 }
 
+// Only a fighter that has stood on the stage's floor can fall off it; one elsewhere, or on a
+// stage without a floor, is left alone.
 void PlayerMovement::LoseIfFallen() {
   const StageData* stage = CurrentStage();
-  if (!stage || !FellOutOfPlay(*stage, transform().position())) return;
-  GameManager::Instance().Lose();
+  if (!stage || !stage->Mesh) return;
+  const glm::vec3 at = transform().position();
+  const engine::Bounds floor = MeshBounds(*stage);
+  const bool standing = at.x >= floor.min().x && at.x <= floor.max().x &&
+                        std::abs(at.y - floor.max().y) < kStandingHeight;
+  if (standing) stoodOn_ = stage;
+  if (stoodOn_.get() == stage && FellOutOfPlay(*stage, at)) GameManager::Instance().Lose();
 }
 
 }  // namespace game

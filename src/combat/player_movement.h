@@ -12,6 +12,7 @@ class Rigidbody;
 namespace game {
 
 class PlayerController;
+class StageData;
 
 // Moves the fighter along the stage's x axis after the x of its controller's Dir, and steps its
 // ragdoll legs while it moves. While the controller is enabled Dir is the finger's direction and
@@ -45,6 +46,7 @@ class PlayerMovement : public engine::Component {
   void LoseIfFallen();
 
   engine::RoutineHandle walkCycle_;
+  engine::Ref<const game::StageData> stoodOn_;  // the last stage the fighter stood on
 };
 
 }  // namespace game
