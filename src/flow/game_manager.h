@@ -16,6 +16,7 @@ class CameraController;
 class EnemyController;
 class PlayerController;
 class StageData;
+struct SaveData;
 
 // The event types through which the rest of the game follows the level flow, spelled as the
 // game has always spelled them.
@@ -96,17 +97,40 @@ class GameManager : public Singleton<GameManager> {
   // Power-up rooms.
   void EnterUpgrade(SelectionType type);
   void ExitUpgrade();
+  // Applies a power-up card to the fighter and keeps it in the saved run (saved with the room's
+  // clearing, not here).
+  void HandlePowerUp(PowerUpTypes type);
+
+  // The three permanent upgrade tracks. The caller takes the price.
+  void HandleUpgrade(UpgradeType type);
+  // The price of a track's next level, `level` being the levels already bought.
+  [[nodiscard]] int GetUpgradeCost(int level) const;
+  // Of the three tracks' next levels: the mean, rounded down, and the dearest (at least 250).
+  [[nodiscard]] int GetAverageUpgradeCost() const;
+  [[nodiscard]] int GetMostExpensiveUpgrade() const;
+  // The saved level of a track: the number of its upgrades bought.
+  [[nodiscard]] static int& SavedUpgradeLevel(SaveData& record, UpgradeType type);
+  // The mission that counts a level of `type`, besides the count of every upgrade.
+  [[nodiscard]] static MissionType UpgradeMission(UpgradeType type);
 
   // The run's outcome and its economy.
   void OnEnemyDeath(EnemyController& enemy);
   void ExplodeCurrency(int amount, glm::vec3 position);
   void CollectCurrency(int amount);
   void UseCurrency(int amount);
+  void SpawnHeartCheck(glm::vec3 position, float modifier);
   void IncreaseHitCombo();
   void ClearHitCombo() { HitCombo = 0; }
+  // Half a step towards the next free weapon, saved; returns the step.
+  float IncreaseUnlockProgress();
+  void UnlockWeapon(WeaponType type);
+  void GiveSuperWeapon();
   void Win();
   void Lose();
   void WinPvpDuel();
+  // From the lose screen: back to the first chapter, or the same section with full health.
+  void RestartLevel();
+  void ReviveLevel();
 
  private:
   void HandBackControl();
@@ -122,5 +146,9 @@ class GameManager : public Singleton<GameManager> {
   bool EnemySpawning = false;
   bool RunEnded = false;  // won or lost: late deaths no longer move the flow
 };
+
+// The chance that a kill drops a heart for a fighter at `health` of `maxHealth`: none at full
+// health, more for a badly hurt one.
+[[nodiscard]] float HeartDropChance(int health, int maxHealth, float heartChance, float modifier);
 
 }  // namespace game

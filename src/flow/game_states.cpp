@@ -32,6 +32,10 @@ engine::Routine MenuState::ExitState() {
 void MenuState::UpdateState() {
   // A duel set up from the menu starts by its own countdown instead.
   if (GameManager::PvpMode) return;
+  // A relaunch in a power-up room sits in this state: play starts only once the fighter has
+  // left the room and reached the next stage.
+  const GameManager& manager = GameManager::Instance();
+  if (manager.InPowerUp || manager.InTransition) return;
   if (!engine::Engine::Current().input().pointerHeld()) return;
   if (UIController::IsPointerOverUIObject()) return;
   if (UIPanelCustomize::IsOpen() || UIPanelDuels::IsOpen() || UIPanelMissions::IsOpen()) return;

@@ -8,6 +8,7 @@
 #include "ui/ui_panel_customize.h"
 #include "ui/ui_panel_duels.h"
 #include "ui/ui_panel_missions.h"
+#include "ui/ui_panel_top.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,16 @@ void UIPanelMenu::ShowButtonsForProgress() {
   if (saved.CurrentLevel <= 1 && saved.Attempts <= 0) SetActive(SuperWeaponButton, false);
   const int duelLevel = ConfigManager::Configs.duelPanelLevel;
   SetActive(DuelsButton, saved.CurrentLevel >= duelLevel || saved.BestChapter >= duelLevel);
+}
+
+void UIPanelMenu::ToggleTutorial(bool value) {
+  if (!TutorialPanel) return;
+  if (!value && !TutorialPanel->activeSelf()) return;
+  if (UIPanelTop* top = UIPanelTop::Instance()) top->gameObject().SetActive(!value);
+  if (StartText) StartText->gameObject().SetActive(!value);
+  SetActive(WeaponsButton, !value);
+  SetActive(MissionsButton, !value);
+  TutorialPanel->SetActive(value);
 }
 
 // Reopening starts the pulse afresh rather than stacking a second one on the first.

@@ -35,6 +35,9 @@ class UIPanelMenu : public UIPanel<UIPanelMenu> {
   void ShowButtons();
   void HideButtons();
   void OpenMissions();
+  // Shows or ends the first-time hint pointing at the upgrades; ending it brings back what it
+  // hid.
+  void ToggleTutorial(bool value);
 
  protected:
   void OnOpen() override;

@@ -30,7 +30,7 @@ inline game::LevelData Chapter(int sections, std::initializer_list<int> powerUpR
 
 // The game scene's interface on a 540x960 window (half the reference layout), over a scene
 // holding a GameManager whose fields the tests set, a DbMgr with a chapter of 6 and one of 9
-// sections, and a new saved record.
+// sections and upgrade prices of 10, 20, 40, and a new saved record.
 class InterfaceFixture : public ::testing::Test {
  protected:
   static constexpr glm::vec2 kScreen{540, 960};
@@ -41,6 +41,7 @@ class InterfaceFixture : public ::testing::Test {
     ui.SetScreenSize(kScreen);
     engine.input().SetSource(pointer);
     content.Tables.LevelDb.Data = {Chapter(6, {2}), Chapter(9)};
+    content.Tables.UpgradeCostDb.Data = {10, 20, 40};
     game::SaveMgr::SaveData = game::SaveData{};
     Build();
   }

@@ -72,6 +72,7 @@ class InterfaceScreenshots : public test_support::PictureTest {
                              .ground = {0.3f, 0.3f, 0.4f}};
     uiHook_ = render.OnBuildUi([&ui](engine::UiDrawList& list) { ui.BuildDrawList(list); });
     content_.Tables.LevelDb.Data = {Chapter(9, {3, 6})};
+    content_.Tables.UpgradeCostDb.Data = {10, 20, 40};
     SaveMgr::SaveData = SaveData{};
   }
 

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "progression/upgrade_button.h"
 #include "ui/build/panel_builders.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_panel_menu.h"
@@ -26,6 +27,7 @@ engine::Button& AddSideButton(engine::Transform& screen, std::string_view name,
 }
 
 struct UpgradeLook {
+  UpgradeType type;
   std::string_view name;
   std::string_view label;
   SpriteShape icon;
@@ -33,46 +35,79 @@ struct UpgradeLook {
   engine::Color iconColor = engine::colors::kWhite;
 };
 
-// The face of an upgrade track; what it costs and does is filled in by its own behaviour.
-void AddUpgradeShell(engine::Transform& row, const UpgradeLook& look, float x) {
-  engine::Button& button = ui::PushButton(std::string(look.name), row, "", {300, 300},
-                                          {{0.5f, 0.5f}, {x, 0}}, look.color);
-  button.gameObject().GetComponent<engine::Image>()->cornerRadius = 56;
-  engine::Transform& face = button.transform();
-  ui::Icon("Icon", face, look.icon, {120, 120}, {{0.5f, 1}, {0, -40}}, look.iconColor);
-  ui::Label("ValueText", face, look.label, {280, 64}, {{0.5f, 0.5f}, {0, -30}}, {.fontSize = 46});
-  engine::Image& price = ui::Card("Price", face, {236, 72}, {{0.5f, 0}, {0, 22}},
-                                  engine::WithAlpha(palette::kInk, 0.55f), 36);
-  price.outlineWidth = 0;
-  price.shadowColor = engine::colors::kClear;
+const engine::Color kCantAffordGrey = engine::ColorFromRgb(0x8a8fa8);
+
+// The pictures the button switches between as the player's balance changes.
+void AddFaces(UpgradeButton& button) {
+  const engine::Sprite pill = engine::Sprite::Shape(SpriteShape::kNone);
+  button.AffordSprite = {pill, palette::kGreen};
+  button.CantAffordSprite = {pill, kCantAffordGrey};
+  button.RVSprite = {pill, palette::kPurple};
+  button.RVIcon = {engine::Sprite::Shape(SpriteShape::kChevron), engine::colors::kWhite};
+  button.CashSprite = {engine::Sprite::Shape(SpriteShape::kCoin), palette::kYellow};
+}
+
+// One upgrade track: its name and value above the pay button, and a marker that bounces on the
+// corner while the next level can be had.
+void AddUpgradeButton(engine::Transform& row, const UpgradeLook& look, float x) {
+  engine::Button& card = ui::PushButton(std::string(look.name), row, "", {300, 330},
+                                        {{0.5f, 0.5f}, {x, 0}}, look.color);
+  card.gameObject().GetComponent<engine::Image>()->cornerRadius = 56;
+  engine::Transform& face = card.transform();
+  auto& button = card.gameObject().AddComponent<UpgradeButton>();
+  button.Type = look.type;
+  button.PurchaseButton = &card;
+  AddFaces(button);
+
+  ui::Icon("Icon", face, look.icon, {96, 96}, {{0.5f, 1}, {0, -26}}, look.iconColor);
+  ui::Label("Name", face, look.label, {280, 50}, {{0.5f, 0.5f}, {0, 26}},
+            {.fontSize = 38, .outlineWidth = 5});
+  button.ValueText = &ui::Label("ValueText", face, "", {280, 70}, {{0.5f, 0.5f}, {0, -40}},
+                                {.fontSize = 62, .color = palette::kYellow, .outlineWidth = 7});
+
+  engine::Image& price =
+      ui::Card("CashButton", face, {250, 84}, {{0.5f, 0}, {0, 20}}, palette::kGreen, 42);
   price.raycastTarget = false;
-  ui::Icon("CashIcon", price.transform(), SpriteShape::kCoin, {56, 56}, {{0, 0.5f}, {10, 0}},
-           palette::kYellow);
-  ui::Label("PriceText", price.transform(), "", {150, 64}, {{1, 0.5f}, {-14, 0}}, {.fontSize = 44});
+  button.CashButton = &price;
+  button.CashIcon = &ui::Icon("CashIcon", price.transform(), SpriteShape::kCoin, {56, 56},
+                              {{0, 0.5f}, {16, 0}}, palette::kYellow);
+  button.CostText = &ui::Label("CostText", price.transform(), "", {160, 74}, {{1, 0.5f}, {-14, 0}},
+                               {.fontSize = 46, .outlineWidth = 6});
+  button.CostText->wrap = false;
+
+  engine::Image& marker =
+      ui::Card("AffordBounceImage", face, {76, 76}, {{1, 1}, {16, 16}}, palette::kRed, 38);
+  marker.raycastTarget = false;
+  ui::Label("Mark", marker.transform(), "!", {60, 70}, {}, {.fontSize = 54, .outlineWidth = 5});
+  button.AffordBounceImage = &marker;
+  marker.gameObject().SetActive(false);
 }
 
 engine::GameObject& AddUpgradePanel(engine::Transform& screen) {
   engine::RectTransform& row =
-      ui::Element("UpgradePanel", screen, {1000, 300}, {{0.5f, 0}, {0, 150}});
-  AddUpgradeShell(row.transform(),
-                  {.name = "DamageUpgrade",
-                   .label = "DAMAGE",
-                   .icon = SpriteShape::kStar,
-                   .color = palette::kRed},
-                  -330);
-  AddUpgradeShell(row.transform(),
-                  {.name = "HealthUpgrade",
-                   .label = "HEALTH",
-                   .icon = SpriteShape::kHeart,
-                   .color = palette::kGreen},
-                  0);
-  AddUpgradeShell(row.transform(),
-                  {.name = "MoneyUpgrade",
-                   .label = "MONEY",
-                   .icon = SpriteShape::kCoin,
-                   .color = palette::kBlue,
-                   .iconColor = palette::kYellow},
-                  330);
+      ui::Element("UpgradePanel", screen, {1000, 330}, {{0.5f, 0}, {0, 150}});
+  AddUpgradeButton(row.transform(),
+                   {.type = UpgradeType::Damage,
+                    .name = "DamageUpgrade",
+                    .label = "DAMAGE",
+                    .icon = SpriteShape::kStar,
+                    .color = palette::kRed},
+                   -330);
+  AddUpgradeButton(row.transform(),
+                   {.type = UpgradeType::Health,
+                    .name = "HealthUpgrade",
+                    .label = "HEALTH",
+                    .icon = SpriteShape::kHeart,
+                    .color = palette::kGreen},
+                   0);
+  AddUpgradeButton(row.transform(),
+                   {.type = UpgradeType::Money,
+                    .name = "MoneyUpgrade",
+                    .label = "MONEY",
+                    .icon = SpriteShape::kCoin,
+                    .color = palette::kBlue,
+                    .iconColor = palette::kYellow},
+                   330);
   return row.gameObject();
 }
 

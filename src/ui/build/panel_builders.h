@@ -4,13 +4,18 @@
 // Sort orders stack them: the HUD low, the menu and top bar above it, the end screens and
 // the menus' popups above those, settings on top.
 
+#include "data/enums.h"
+
 namespace engine {
 class Transform;
 }
 
 namespace game {
 
+class CurrentPowerUpIcon;
+class CurrentPowerUpUI;
 class LevelTrackerUI;
+class PowerUpUI;
 
 namespace ui {
 struct Place;
@@ -42,5 +47,12 @@ void BuildWeaponUnlockPanel(engine::Transform& root);
 // The marker strip with its chapter title; `markerCount` markers, all inactive.
 LevelTrackerUI& BuildLevelTracker(engine::Transform& parent, int markerCount,
                                   const ui::Place& place);
+
+// The power-up room's card screen over the whole of `parent`, hidden until a room opens it.
+PowerUpUI& BuildPowerUpScreen(engine::Transform& parent);
+// One held power-up's badge, hidden until the run counts that type.
+CurrentPowerUpIcon& BuildHeldPowerUpIcon(engine::Transform& strip, PowerUpTypes type);
+// The row of held power-ups, one hidden icon per type.
+CurrentPowerUpUI& BuildPowerUpStrip(engine::Transform& parent, const ui::Place& place);
 
 }  // namespace game
