@@ -15,6 +15,7 @@ constexpr float kFingerRoam = 160;           // pixels from the press before lif
 constexpr std::int64_t kOpenTapFrames = 60;  // between taps that start play or a section
 constexpr std::int64_t kStuckFrames = 600;   // on one screen before any button is tried
 constexpr std::int64_t kFallbackFrames = 90;
+constexpr std::int64_t kGlanceFrames = 15;  // frames between looks at the buttons while steering
 constexpr std::int64_t kSearchAfterFrames = 120;  // with no enemy in view before walking about
 constexpr std::uint64_t kBotStream = 0x9e3779b97f4a7c15ull;  // keeps the bot's draws its own
 
@@ -41,7 +42,9 @@ Autoplay::Autoplay(engine::Engine& engine, AutoplaySettings settings)
     : engine_(engine), settings_(settings), random_(settings.seed ^ kBotStream) {}
 
 void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
-  const ScreenView view = LookAt(engine_);
+  // While the finger steers, the buttons are glanced at now and then.
+  const bool glance = !frame.pointerDown || frameIndex % kGlanceFrames == 0;
+  const ScreenView view = LookAt(engine_, glance);
   NoteDeath(view);
   if (tapping_) {
     tapping_ = false;
@@ -51,13 +54,13 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   if (buttonCooldown_ > 0) --buttonCooldown_;
   if (PressButton(view, frame)) return;
   if (view.Fighting()) {
-    sameScreenFrames_ = 0;
+    screenSince_ = frameIndex;
     framesWithoutFoe_ = 0;
     const std::optional<Swing> swing = ChooseSwing(view, frameIndex);
     Steer(view, swing ? std::optional<glm::vec2>(swing->direction) : std::nullopt, frame);
     return;
   }
-  if (TryStuckButton(view, frame)) return;
+  if (TryStuckButton(view, frameIndex, frame)) return;
   if (view.fighterTip && ++framesWithoutFoe_ > kSearchAfterFrames) {
     Steer(view, SearchDirection(frameIndex), frame);
     return;
@@ -115,11 +118,15 @@ void Autoplay::Steer(const ScreenView& view, std::optional<glm::vec2> direction,
   if (glm::distance(finger_, home_) > kFingerRoam) Release(frame);
 }
 
-bool Autoplay::TryStuckButton(const ScreenView& view, engine::InputFrame& frame) {
-  const std::string screen = ButtonNames(view);
-  sameScreenFrames_ = screen == screen_ ? sameScreenFrames_ + 1 : 0;
-  screen_ = screen;
-  if (sameScreenFrames_ < kStuckFrames || sameScreenFrames_ % kFallbackFrames != 0) return false;
+bool Autoplay::TryStuckButton(const ScreenView& view, std::int64_t frameIndex,
+                              engine::InputFrame& frame) {
+  if (!view.interfaceSeen) return false;
+  if (const std::string screen = ButtonNames(view); screen != screen_) {
+    screen_ = screen;
+    screenSince_ = frameIndex;
+  }
+  if (frameIndex - screenSince_ < kStuckFrames || frameIndex < nextFallbackFrame_) return false;
+  nextFallbackFrame_ = frameIndex + kFallbackFrames;
   const auto button = FallbackButton(view.buttons, DefaultButtonRules(), fallbackAttempt_++);
   if (!button) return false;
   if (frame.pointerDown) {

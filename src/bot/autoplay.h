@@ -39,20 +39,21 @@ class Autoplay final : public engine::InputSource {
   // Holds a press in the open play area and drags it along `direction`, lifting to re-centre.
   void Steer(const ScreenView& view, std::optional<glm::vec2> direction, engine::InputFrame& frame);
   // After a long time on one screen, tries its buttons in turn.
-  bool TryStuckButton(const ScreenView& view, engine::InputFrame& frame);
+  bool TryStuckButton(const ScreenView& view, std::int64_t frameIndex, engine::InputFrame& frame);
   void Tap(glm::vec2 at, engine::InputFrame& frame);
 
   engine::Engine& engine_;
   AutoplaySettings settings_;
   engine::Random random_;
-  bool tapping_ = false;      // pressed for a tap last frame: lift now
-  int buttonCooldown_ = 0;    // frames until the next button press
-  glm::vec2 home_{0};         // where the steering press began
-  glm::vec2 finger_{0};       // where the steering finger is
-  bool wasFighting_ = false;  // last frame
-  std::string nearestFoe_;    // the enemy closest to the fighter while fighting
-  std::string screen_;        // the names of the buttons shown, to tell when nothing changes
-  std::int64_t sameScreenFrames_ = 0;
+  bool tapping_ = false;          // pressed for a tap last frame: lift now
+  int buttonCooldown_ = 0;        // frames until the next button press
+  glm::vec2 home_{0};             // where the steering press began
+  glm::vec2 finger_{0};           // where the steering finger is
+  bool wasFighting_ = false;      // last frame
+  std::string nearestFoe_;        // the enemy closest to the fighter while fighting
+  std::string screen_;            // the names of the buttons shown, to tell when nothing changes
+  std::int64_t screenSince_ = 0;  // the frame the shown buttons last changed
+  std::int64_t nextFallbackFrame_ = 0;
   std::int64_t framesWithoutFoe_ = 0;
   unsigned fallbackAttempt_ = 0;
 };

@@ -113,6 +113,7 @@ void LookAtWorld(engine::Scene& scene, const engine::Camera& camera, ScreenView&
 }
 
 void LookAtInterface(engine::Engine& engine, ScreenView& view) {
+  view.interfaceSeen = true;
   std::array<engine::Scene*, 2> scenes = {&engine.activeScene(), &engine.persistentScene()};
   const engine::UiTree tree = engine::UiTree::Gather(scenes);
   for (engine::Selectable* selectable : tree.selectables()) {
@@ -142,7 +143,7 @@ bool ScreenView::Fighting() const {
   return fighterTip && !enemies.empty();
 }
 
-ScreenView LookAt(engine::Engine& engine) {
+ScreenView LookAt(engine::Engine& engine, bool withInterface) {
   ScreenView view;
   if (const engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>()) {
     view.screenSize = ui->screenSize();
@@ -150,7 +151,7 @@ ScreenView LookAt(engine::Engine& engine) {
   if (const engine::Camera* camera = engine::Camera::Main()) {
     LookAtWorld(engine.activeScene(), *camera, view);
   }
-  LookAtInterface(engine, view);
+  if (withInterface) LookAtInterface(engine, view);
   return view;
 }
 

@@ -46,6 +46,7 @@ struct ScreenView {
   std::optional<glm::vec2> fighterTip;  // none while the fighter holds no live weapon
   std::vector<SeenEnemy> enemies;
   std::vector<SeenThing> missiles;
+  bool interfaceSeen = false;  // buttons and openArea were looked at
   std::vector<SeenButton> buttons;
   // A point where a press reaches no button: the open play area, if there is one in view.
   std::optional<glm::vec2> openArea;
@@ -54,8 +55,10 @@ struct ScreenView {
   [[nodiscard]] bool Fighting() const;
 };
 
-// Looks at the engine's current frame. Names of objects that fly at the fighter (arrows,
-// bombs) are matched by their start.
-[[nodiscard]] ScreenView LookAt(engine::Engine& engine);
+// Looks at the engine's current frame: the world (fighters, tips, missiles, whose names are
+// matched by their start), then the interface (buttons, the open play area). Looking at the
+// interface costs a walk of its whole tree, so a caller may leave it out and keep the buttons
+// empty.
+[[nodiscard]] ScreenView LookAt(engine::Engine& engine, bool withInterface = true);
 
 }  // namespace bot
