@@ -184,7 +184,8 @@ std::span<const Flag> Flags() {
 
 std::string Usage() {
   constexpr std::size_t kMeaningColumn = 22;
-  std::string usage = "usage: riposte [flags]\n       riposte sweep [flags]  autoplay many seeds; see README.md\n";
+  std::string usage =
+      "usage: riposte [flags]\n       riposte sweep [flags]  autoplay many seeds; see README.md\n";
   for (const Flag& flag : kFlags) {
     std::string left = "  ";
     left += flag.Synopsis();

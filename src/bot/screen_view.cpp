@@ -25,10 +25,14 @@ constexpr std::array<std::string_view, 2> kMissileNames = {"Arrow", "Bomb"};
 constexpr std::array<glm::vec2, 6> kOpenAreaCandidates = {
     {{0.5f, 0.26f}, {0.5f, 0.18f}, {0.3f, 0.26f}, {0.7f, 0.26f}, {0.5f, 0.4f}, {0.5f, 0.6f}}};
 
-std::optional<glm::vec2> Project(const engine::Camera& camera, glm::vec3 world, glm::vec2 size) {
+// Where `world` is drawn; empty behind the camera, and off the window unless `beyondEdges`
+// (a weapon swung past the edge is still held).
+std::optional<glm::vec2> Project(const engine::Camera& camera, glm::vec3 world, glm::vec2 size,
+                                 bool beyondEdges = false) {
   const glm::vec3 screen = camera.WorldToScreenPoint(world);
   if (screen.z <= 0) return std::nullopt;
-  if (screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y) return std::nullopt;
+  const bool inside = screen.x >= 0 && screen.y >= 0 && screen.x <= size.x && screen.y <= size.y;
+  if (!inside && !beyondEdges) return std::nullopt;
   return glm::vec2(screen);
 }
 
@@ -88,7 +92,7 @@ void LookAtWorld(engine::Scene& scene, const engine::Camera& camera, ScreenView&
   if (const engine::GameObject* player = scene.FindWithTag("Player")) {
     view.fighter = Project(camera, BodyCentre(*player), view.screenSize);
     if (const engine::GameObject* tip = FindActive(*player, "Tip")) {
-      view.fighterTip = Project(camera, tip->transform().position(), view.screenSize);
+      view.fighterTip = Project(camera, tip->transform().position(), view.screenSize, true);
     }
   }
   scene.VisitAll(false, [&](const engine::GameObject& object) {
@@ -96,7 +100,7 @@ void LookAtWorld(engine::Scene& scene, const engine::Camera& camera, ScreenView&
       if (auto body = Project(camera, BodyCentre(object), view.screenSize)) {
         SeenEnemy enemy{{object.name(), *body}, std::nullopt, Standing(object)};
         if (const engine::GameObject* tip = FindActive(object, "Tip")) {
-          enemy.tip = Project(camera, tip->transform().position(), view.screenSize);
+          enemy.tip = Project(camera, tip->transform().position(), view.screenSize, true);
         }
         view.enemies.push_back(std::move(enemy));
       }

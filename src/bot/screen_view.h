@@ -22,7 +22,7 @@ struct SeenThing {
 // An enemy on screen: its body and, while it holds one, its weapon's tip.
 struct SeenEnemy {
   SeenThing body;
-  std::optional<glm::vec2> tip;
+  std::optional<glm::vec2> tip;  // may lie past the window's edge
   // Its body can be struck now: false once it has fallen, and for the moment after a hit while
   // the struck body cools down.
   bool standing = true;
@@ -43,7 +43,8 @@ struct SeenButton {
 struct ScreenView {
   glm::vec2 screenSize{540, 960};
   std::optional<glm::vec2> fighter;
-  std::optional<glm::vec2> fighterTip;  // none while the fighter holds no live weapon
+  // None while the fighter holds no live weapon; may lie past the window's edge.
+  std::optional<glm::vec2> fighterTip;
   std::vector<SeenEnemy> enemies;
   std::vector<SeenThing> missiles;
   bool interfaceSeen = false;  // buttons and openArea were looked at

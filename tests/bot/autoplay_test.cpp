@@ -7,6 +7,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/trace.h"
 #include "support/game_harness.h"
+#include "support/temp_folder.h"
 
 namespace bot {
 namespace {
@@ -23,7 +24,7 @@ bool ClearedFirstSection(const engine::Trace::Capture& trace) {
 TEST(AutoplayTest, TheBotClearsTheFirstSectionOfChapterZero) {
   for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
     engine::Trace::Capture trace;
-    game::testing::GameHarness harness;
+    test_support::GameHarness harness;
     engine::Random::Shared().Seed(seed);
     harness.Boot();
     harness.engine().input().SetSource(
@@ -34,17 +35,16 @@ TEST(AutoplayTest, TheBotClearsTheFirstSectionOfChapterZero) {
 }
 
 TEST(AutoplayTest, TwoRunsWithTheSameSeedGiveTheSameTrace) {
-  testing::ScratchFolder folder;
-  for (const char* run : {"first", "second"}) {
-    const std::string name = run;
-    EXPECT_EQ(testing::RunGame("--headless --autoplay --seed 11 --seconds 12 --trace '" +
-                               folder / (name + ".jsonl") + "' --data-dir '" + folder / name +
-                               "' > /dev/null 2>&1"),
+  test_support::TempFolder folder;
+  for (const std::string run : {"first", "second"}) {
+    EXPECT_EQ(testing::RunGame("--headless --autoplay --seed 11 --seconds 12 --trace " +
+                               testing::Quoted(folder.path(), run + ".jsonl") + " --data-dir " +
+                               testing::Quoted(folder.path(), run) + " > /dev/null 2>&1"),
               0);
   }
-  const std::string first = testing::ReadText(folder / "first.jsonl");
+  const std::string first = test_support::ReadRawFile(folder.path() / "first.jsonl");
   EXPECT_NE(first.find("OnSectionStart"), std::string::npos);
-  EXPECT_EQ(first, testing::ReadText(folder / "second.jsonl"));
+  EXPECT_EQ(first, test_support::ReadRawFile(folder.path() / "second.jsonl"));
 }
 
 }  // namespace

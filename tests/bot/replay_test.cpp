@@ -5,35 +5,37 @@
 
 #include "bot/replay/replay_file.h"
 #include "bot/run_binary.h"
+#include "support/temp_folder.h"
 
 namespace bot {
 namespace {
 
-using testing::ReadText;
+using test_support::ReadRawFile;
+using test_support::TempFolder;
+using test_support::WriteRawFile;
+using testing::Quoted;
 using testing::RunGame;
-using testing::ScratchFolder;
-using testing::WriteText;
 
 constexpr const char* kQuiet = " > /dev/null 2>&1";
 
 // Records eight seconds of the bot playing from a fresh record.
-std::string Record(const ScratchFolder& folder) {
-  const std::string recording = folder / "run.replay";
-  const int status = RunGame("--headless --autoplay --seed 3 --seconds 8 --record '" + recording +
-                             "' --data-dir '" + folder / "recorded" + "'" + kQuiet);
+std::filesystem::path Record(const TempFolder& folder) {
+  const int status = RunGame("--headless --autoplay --seed 3 --seconds 8 --record " +
+                             Quoted(folder.path(), "run.replay") + " --data-dir " +
+                             Quoted(folder.path(), "recorded") + kQuiet);
   EXPECT_EQ(status, 0);
-  return recording;
+  return folder.path() / "run.replay";
 }
 
 TEST(ReplayTest, ARecordedRunReplaysWithEveryHashEqual) {
-  ScratchFolder folder;
+  TempFolder folder;
   const std::string recording = Record(folder);
-  const ReplayReadResult read = ReadReplay(ReadText(recording));
+  const ReplayReadResult read = ReadReplay(ReadRawFile(recording));
   ASSERT_TRUE(read.replay) << read.error;
   EXPECT_EQ(read.replay->header.seed, 3u);
   EXPECT_EQ(read.replay->hashes.size(), 8u);
   EXPECT_EQ(read.replay->endFrame, 480);
-  EXPECT_EQ(RunGame("--headless --replay '" + recording + "'" + kQuiet), 0);
+  EXPECT_EQ(RunGame("--headless --replay " + Quoted(folder.path(), "run.replay") + kQuiet), 0);
 }
 
 // The first line at or after frame 150 that moves the held finger, and its frame.
@@ -48,10 +50,9 @@ std::pair<std::size_t, long> FirstMoveFrom(const std::vector<std::string>& lines
 }
 
 TEST(ReplayTest, AnEditedInputLineFailsTheReplayAtTheNextHashedFrame) {
-  ScratchFolder folder;
-  const std::string recording = Record(folder);
+  TempFolder folder;
   std::vector<std::string> lines;
-  std::istringstream text(ReadText(recording));
+  std::istringstream text(ReadRawFile(Record(folder)));
   for (std::string line; std::getline(text, line);) lines.push_back(line);
   const auto [index, frame] = FirstMoveFrom(lines, 150);
   ASSERT_LT(index, lines.size()) << "the bot never dragged the finger";
@@ -59,20 +60,20 @@ TEST(ReplayTest, AnEditedInputLineFailsTheReplayAtTheNextHashedFrame) {
   lines[index] = std::to_string(frame) + " move 20 900";
   std::string edited;
   for (const std::string& line : lines) edited += line + "\n";
-  const std::string editedPath = folder / "edited.replay";
-  WriteText(editedPath, edited);
+  WriteRawFile(folder.path() / "edited.replay", edited);
 
-  const std::string errors = folder / "errors.txt";
-  EXPECT_EQ(RunGame("--headless --replay '" + editedPath + "' > /dev/null 2> '" + errors + "'"), 4);
+  EXPECT_EQ(RunGame("--headless --replay " + Quoted(folder.path(), "edited.replay") +
+                    " > /dev/null 2> " + Quoted(folder.path(), "errors.txt")),
+            4);
+  const std::string errors = ReadRawFile(folder.path() / "errors.txt");
   const long expected = (frame + kHashEveryFrames - 1) / kHashEveryFrames * kHashEveryFrames;
-  EXPECT_NE(
-      ReadText(errors).find("differs from the recording at frame " + std::to_string(expected)),
-      std::string::npos)
-      << ReadText(errors);
+  EXPECT_NE(errors.find("differs from the recording at frame " + std::to_string(expected)),
+            std::string::npos)
+      << errors;
 }
 
 TEST(ReplayTest, AMalformedReplayIsABadInputNamingItsLine) {
-  ScratchFolder folder;
+  TempFolder folder;
   struct Case {
     const char* text;
     const char* error;
@@ -88,9 +89,8 @@ TEST(ReplayTest, AMalformedReplayIsABadInputNamingItsLine) {
     EXPECT_FALSE(read.replay) << c.text;
     EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
   }
-  const std::string bad = folder / "bad.replay";
-  WriteText(bad, cases[0].text);
-  EXPECT_EQ(RunGame("--headless --replay '" + bad + "'" + kQuiet), 2);
+  WriteRawFile(folder.path() / "bad.replay", cases[0].text);
+  EXPECT_EQ(RunGame("--headless --replay " + Quoted(folder.path(), "bad.replay") + kQuiet), 2);
 }
 
 }  // namespace

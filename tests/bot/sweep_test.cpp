@@ -6,6 +6,7 @@
 #include "bot/run_binary.h"
 #include "bot/sweep/sweep.h"
 #include "bot/sweep/sweep_summary.h"
+#include "support/temp_folder.h"
 
 namespace bot {
 namespace {
@@ -44,13 +45,14 @@ TEST(SweepTest, RejectsBadFlags) {
 }
 
 TEST(SweepTest, ASweepOverAFewSeedsWritesOneLinePerRunAndAChart) {
-  testing::ScratchFolder folder;
-  const std::string out = folder / "sweep";
+  test_support::TempFolder folder;
+  const std::filesystem::path out = folder.path() / "sweep";
   ASSERT_EQ(testing::RunGame("sweep --runs 3 --first-seed 5 --jobs 3 --seconds 4 --chapters 1 "
-                             "--out '" +
-                             out + "' > '" + folder / "table.txt" + "' 2>/dev/null"),
+                             "--out " +
+                             testing::Quoted(folder.path(), "sweep") + " > " +
+                             testing::Quoted(folder.path(), "table.txt") + " 2>/dev/null"),
             0);
-  std::istringstream lines(testing::ReadText(out + "/runs.jsonl"));
+  std::istringstream lines(test_support::ReadRawFile(out / "runs.jsonl"));
   std::set<int> seeds;
   for (std::string line; std::getline(lines, line);) {
     const nlohmann::json run = nlohmann::json::parse(line);
@@ -62,8 +64,9 @@ TEST(SweepTest, ASweepOverAFewSeedsWritesOneLinePerRunAndAChart) {
     EXPECT_EQ(run["frames"], 240);
   }
   EXPECT_EQ(seeds, (std::set<int>{5, 6, 7}));
-  EXPECT_NE(testing::ReadText(folder / "table.txt").find("win rate"), std::string::npos);
-  EXPECT_EQ(testing::ReadText(out + "/chart.png").substr(0, 4), "\x89PNG");
+  EXPECT_NE(test_support::ReadRawFile(folder.path() / "table.txt").find("win rate"),
+            std::string::npos);
+  EXPECT_EQ(test_support::ReadRawFile(out / "chart.png").substr(0, 4), "\x89PNG");
 }
 
 }  // namespace
