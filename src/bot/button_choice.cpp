@@ -11,25 +11,25 @@ namespace {
 
 // Labels are matched as written on screen, object names as the interface names them; both
 // without regard to case. Earlier rows win.
-constexpr std::array<ButtonRule, 35> kRules = {{
+constexpr std::array<ButtonRule, 36> kRules = {{
     {"NO THANKS", ButtonRole::Decline},  {"NOTHANKS", ButtonRole::Decline},
     {"NO, THANKS", ButtonRole::Decline}, {"SKIP", ButtonRole::Decline},
     {"LATER", ButtonRole::Decline},      {"REVIVE", ButtonRole::Advert},
     {"RVButton", ButtonRole::Advert},    {"WATCH", ButtonRole::Advert},
     {"ADVERT", ButtonRole::Advert},      {"RewardedAd", ButtonRole::Advert},
-    {"Card", ButtonRole::Card},          {"PowerUp", ButtonRole::Card},
-    {"NEXT", ButtonRole::LeadsOn},       {"CONTINUE", ButtonRole::LeadsOn},
-    {"RESTART", ButtonRole::LeadsOn},    {"RETRY", ButtonRole::LeadsOn},
-    {"TRY AGAIN", ButtonRole::LeadsOn},  {"CLAIM", ButtonRole::LeadsOn},
-    {"COLLECT", ButtonRole::LeadsOn},    {"CLOSE", ButtonRole::LeadsOn},
-    {"OK", ButtonRole::LeadsOn},         {"Settings", ButtonRole::Avoid},
-    {"Pause", ButtonRole::Avoid},        {"Debug", ButtonRole::Avoid},
-    {"Privacy", ButtonRole::Avoid},      {"Social", ButtonRole::Avoid},
-    {"Link", ButtonRole::Avoid},         {"Review", ButtonRole::Avoid},
-    {"Weapon", ButtonRole::Avoid},       {"Hat", ButtonRole::Avoid},
-    {"Missions", ButtonRole::Avoid},     {"Duels", ButtonRole::Avoid},
-    {"Super", ButtonRole::Avoid},        {"Buy", ButtonRole::Avoid},
-    {"Purchase", ButtonRole::Avoid},
+    {"BlankCard", ButtonRole::Advert},   {"Card", ButtonRole::Card},
+    {"PowerUp", ButtonRole::Card},       {"NEXT", ButtonRole::LeadsOn},
+    {"CONTINUE", ButtonRole::LeadsOn},   {"RESTART", ButtonRole::LeadsOn},
+    {"RETRY", ButtonRole::LeadsOn},      {"TRY AGAIN", ButtonRole::LeadsOn},
+    {"CLAIM", ButtonRole::LeadsOn},      {"COLLECT", ButtonRole::LeadsOn},
+    {"CLOSE", ButtonRole::LeadsOn},      {"OK", ButtonRole::LeadsOn},
+    {"Settings", ButtonRole::Avoid},     {"Pause", ButtonRole::Avoid},
+    {"Debug", ButtonRole::Avoid},        {"Privacy", ButtonRole::Avoid},
+    {"Social", ButtonRole::Avoid},       {"Link", ButtonRole::Avoid},
+    {"Review", ButtonRole::Avoid},       {"Weapon", ButtonRole::Avoid},
+    {"Hat", ButtonRole::Avoid},          {"Missions", ButtonRole::Avoid},
+    {"Duels", ButtonRole::Avoid},        {"Super", ButtonRole::Avoid},
+    {"Buy", ButtonRole::Avoid},          {"Purchase", ButtonRole::Avoid},
 }};
 
 std::string UpperCase(std::string_view text) {
@@ -69,7 +69,7 @@ std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
                                        std::span<const ButtonRule> rules,
                                        const ButtonPolicy& policy, unsigned cardPick) {
   const ButtonRole offer = policy.watchAdverts ? ButtonRole::Advert : ButtonRole::Decline;
-  for (ButtonRole role : {offer, ButtonRole::Card, ButtonRole::LeadsOn}) {
+  for (ButtonRole role : {ButtonRole::Card, offer, ButtonRole::LeadsOn}) {
     const std::vector<SeenButton> found = WithRole(buttons, rules, role);
     if (found.empty()) continue;
     return role == ButtonRole::Card ? found[cardPick % found.size()] : found.front();

@@ -34,9 +34,10 @@ struct ButtonPolicy {
   bool watchAdverts = false;  // take advert offers instead of declining them
 };
 
-// The button the bot presses on this screen, if any: an advert offer is watched or declined as
-// the policy says, then a card is taken (the `cardPick`-th of those shown, modulo their count),
-// then whatever leads on. Buttons the table does not know are left alone.
+// The button the bot presses on this screen, if any: a power-up card is taken first (the
+// `cardPick`-th of those shown, modulo their count), then an advert offer is watched or
+// declined as the policy says, then whatever leads on. Buttons the table does not know are left
+// alone.
 [[nodiscard]] std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
                                                      std::span<const ButtonRule> rules,
                                                      const ButtonPolicy& policy, unsigned cardPick);

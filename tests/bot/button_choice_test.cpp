@@ -41,6 +41,18 @@ TEST(ButtonChoiceTest, EachScreenGetsTheAnswerItsButtonsCallFor) {
        "CurrencyRVButton"},
       {"menu", {Button("WeaponsButton", "WEAPONS"), Button("SettingsButton", "")}, false, ""},
       {"unknown", {Button("Mystery", "PRESS ME")}, false, ""},
+      {"power-up room",
+       {Button("PowerUpCard0", "SPEED"), Button("ContinueButton", "NO THANKS")},
+       false,
+       "PowerUpCard0"},
+      {"advert cards",
+       {Button("BlankCard0", ""), Button("ContinueButton", "NO THANKS")},
+       false,
+       "ContinueButton"},
+      {"advert cards, watching",
+       {Button("BlankCard0", ""), Button("ContinueButton", "NO THANKS")},
+       true,
+       "BlankCard0"},
   };
   for (const Case& c : cases) {
     const auto chosen = ChooseButton(c.buttons, DefaultButtonRules(), {c.watchAdverts}, 0);
