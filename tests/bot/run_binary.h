@@ -18,7 +18,11 @@ inline int RunGame(const std::string& arguments) {
 
 // A path inside `folder`, quoted for the shell.
 inline std::string Quoted(const std::filesystem::path& folder, const std::string& name) {
-  return "'" + (folder / name).string() + "'";
+  // Appended rather than added up: GCC's release build warns about "'" + string.
+  std::string quoted(1, '\'');
+  quoted.append((folder / name).string());
+  quoted.push_back('\'');
+  return quoted;
 }
 
 }  // namespace bot::testing
