@@ -55,7 +55,7 @@ class Canvas {
 
   // Text in stb's small bitmap font, `scale` pixels per font pixel, from its top-left corner.
   void Text(int x, int y, const std::string& text, Rgb colour, int scale = 2) {
-    std::vector<char> quads(text.size() * 270 + 64);
+    std::vector<char> quads(text.size() * 2000 + 64);  // generous: stb stops when full
     std::vector<char> mutableText(text.begin(), text.end());
     mutableText.push_back('\0');
     const int count = stb_easy_font_print(0, 0, mutableText.data(), nullptr, quads.data(),
