@@ -1,5 +1,7 @@
 #include "bot/autoplay.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "bot/fight_tactics.h"
@@ -15,6 +17,7 @@ constexpr float kFingerRoam = 160;           // pixels from the press before lif
 constexpr std::int64_t kOpenTapFrames = 60;  // between taps that start play or a section
 constexpr std::int64_t kStuckFrames = 600;   // on one screen before any button is tried
 constexpr std::int64_t kFallbackFrames = 90;
+constexpr std::int64_t kSettleFrames = 90;  // a changed screen is read this long before a press
 constexpr std::int64_t kGlanceFrames = 15;  // frames between looks at the buttons while steering
 constexpr std::int64_t kSearchAfterFrames = 120;  // with no enemy in view before walking about
 constexpr std::uint64_t kBotStream = 0x9e3779b97f4a7c15ull;  // keeps the bot's draws its own
@@ -46,15 +49,22 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   const bool glance = !frame.pointerDown || frameIndex % kGlanceFrames == 0;
   const ScreenView view = LookAt(engine_, glance);
   NoteDeath(view);
+  if (view.interfaceSeen) {
+    if (std::string screen = ButtonNames(view); screen != screen_) {
+      screen_ = std::move(screen);
+      screenSince_ = frameIndex;
+    }
+  }
   if (tapping_) {
     tapping_ = false;
     Release(frame);
     return;
   }
   if (buttonCooldown_ > 0) --buttonCooldown_;
-  if (PressButton(view, frame)) return;
+  // A screen is read before it is pressed: an offer's way to decline may come a moment later.
+  if (frameIndex - screenSince_ >= kSettleFrames && PressButton(view, frame)) return;
   if (view.Fighting()) {
-    screenSince_ = frameIndex;
+    lastFightFrame_ = frameIndex;
     framesWithoutFoe_ = 0;
     const std::optional<Swing> swing = ChooseSwing(view, frameIndex);
     Steer(view, swing ? std::optional<glm::vec2>(swing->direction) : std::nullopt, frame);
@@ -101,6 +111,7 @@ bool Autoplay::PressButton(const ScreenView& view, engine::InputFrame& frame) {
     Release(frame);  // lift the steering finger first
     return true;
   }
+  engine::Trace::Record("AutoplayPress", {{"button", button->name}, {"label", button->label}});
   Tap(button->centre, frame);
   return true;
 }
@@ -121,11 +132,8 @@ void Autoplay::Steer(const ScreenView& view, std::optional<glm::vec2> direction,
 bool Autoplay::TryStuckButton(const ScreenView& view, std::int64_t frameIndex,
                               engine::InputFrame& frame) {
   if (!view.interfaceSeen) return false;
-  if (const std::string screen = ButtonNames(view); screen != screen_) {
-    screen_ = screen;
-    screenSince_ = frameIndex;
-  }
-  if (frameIndex - screenSince_ < kStuckFrames || frameIndex < nextFallbackFrame_) return false;
+  const std::int64_t calmSince = std::max(screenSince_, lastFightFrame_);
+  if (frameIndex - calmSince < kStuckFrames || frameIndex < nextFallbackFrame_) return false;
   nextFallbackFrame_ = frameIndex + kFallbackFrames;
   const auto button = FallbackButton(view.buttons, DefaultButtonRules(), fallbackAttempt_++);
   if (!button) return false;

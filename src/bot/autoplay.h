@@ -45,14 +45,15 @@ class Autoplay final : public engine::InputSource {
   engine::Engine& engine_;
   AutoplaySettings settings_;
   engine::Random random_;
-  bool tapping_ = false;          // pressed for a tap last frame: lift now
-  int buttonCooldown_ = 0;        // frames until the next button press
-  glm::vec2 home_{0};             // where the steering press began
-  glm::vec2 finger_{0};           // where the steering finger is
-  bool wasFighting_ = false;      // last frame
-  std::string nearestFoe_;        // the enemy closest to the fighter while fighting
-  std::string screen_;            // the names of the buttons shown, to tell when nothing changes
-  std::int64_t screenSince_ = 0;  // the frame the shown buttons last changed
+  bool tapping_ = false;             // pressed for a tap last frame: lift now
+  int buttonCooldown_ = 0;           // frames until the next button press
+  glm::vec2 home_{0};                // where the steering press began
+  glm::vec2 finger_{0};              // where the steering finger is
+  bool wasFighting_ = false;         // last frame
+  std::string nearestFoe_;           // the enemy closest to the fighter while fighting
+  std::string screen_;               // the names of the buttons shown, to tell when nothing changes
+  std::int64_t screenSince_ = 0;     // the frame the shown buttons last changed
+  std::int64_t lastFightFrame_ = 0;  // the last frame an enemy was in view
   std::int64_t nextFallbackFrame_ = 0;
   std::int64_t framesWithoutFoe_ = 0;
   unsigned fallbackAttempt_ = 0;

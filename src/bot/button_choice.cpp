@@ -68,8 +68,16 @@ std::optional<ButtonRole> RoleOf(const SeenButton& button, std::span<const Butto
 std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
                                        std::span<const ButtonRule> rules,
                                        const ButtonPolicy& policy, unsigned cardPick) {
-  const ButtonRole offer = policy.watchAdverts ? ButtonRole::Advert : ButtonRole::Decline;
-  for (ButtonRole role : {ButtonRole::Card, offer, ButtonRole::LeadsOn}) {
+  // A way to decline on screen means what else it offers costs an advert.
+  const bool offersCostAdverts = !WithRole(buttons, rules, ButtonRole::Decline).empty();
+  std::vector<ButtonRole> order;
+  if (offersCostAdverts && !policy.watchAdverts) order = {ButtonRole::Decline};
+  if (offersCostAdverts && policy.watchAdverts) order = {ButtonRole::Card, ButtonRole::Advert};
+  if (!offersCostAdverts && !policy.watchAdverts) order = {ButtonRole::Card, ButtonRole::LeadsOn};
+  if (!offersCostAdverts && policy.watchAdverts) {
+    order = {ButtonRole::Card, ButtonRole::Advert, ButtonRole::LeadsOn};
+  }
+  for (ButtonRole role : order) {
     const std::vector<SeenButton> found = WithRole(buttons, rules, role);
     if (found.empty()) continue;
     return role == ButtonRole::Card ? found[cardPick % found.size()] : found.front();

@@ -34,10 +34,11 @@ struct ButtonPolicy {
   bool watchAdverts = false;  // take advert offers instead of declining them
 };
 
-// The button the bot presses on this screen, if any: a power-up card is taken first (the
-// `cardPick`-th of those shown, modulo their count), then an advert offer is watched or
-// declined as the policy says, then whatever leads on. Buttons the table does not know are left
-// alone.
+// The button the bot presses on this screen, if any. A screen with a way to decline ("NO
+// THANKS") sells what else it shows for an advert: the bot declines, or with the policy takes
+// a card or the advert. Otherwise it takes a power-up card (the `cardPick`-th of those shown,
+// modulo their count), watches an advert only with the policy, then presses whatever leads on.
+// Buttons the table does not know are left alone.
 [[nodiscard]] std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
                                                      std::span<const ButtonRule> rules,
                                                      const ButtonPolicy& policy, unsigned cardPick);
