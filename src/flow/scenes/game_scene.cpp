@@ -11,6 +11,7 @@
 #include "flow/level_mgr.h"
 #include "flow/scene_loader.h"
 #include "flow/scenes/camera_rig.h"
+#include "flow/scenes/confetti.h"
 #include "flow/scenes/pool_templates.h"
 #include "flow/scenes/scenes.h"
 #include "platform/render/camera.h"
@@ -66,6 +67,7 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
 
   manager.CameraController = &camera;
   manager.PlayerController = &fighter;
+  manager.Confetti = &BuildConfetti(scene, fighter.transform());
   manager.SuperWeaponTemplate = &session.templates().SuperWeapon->gameObject();
 
   scene.CreateObject("GameStateMgr").AddComponent<GameStateMgr>();
