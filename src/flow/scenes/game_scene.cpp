@@ -16,6 +16,7 @@
 #include "flow/scenes/scenes.h"
 #include "platform/render/camera.h"
 #include "progression/duel_mgr.h"
+#include "progression/mission_controller.h"
 #include "ui/interface_builder.h"
 #include "ui/ui_panel_game.h"
 
@@ -33,6 +34,7 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   db.Templates = &session.templates();
   scene.CreateObject("LevelMgr").AddComponent<LevelMgr>().PvpArena = session.content().PvpArena;
   scene.CreateObject("DuelMgr").AddComponent<DuelMgr>();
+  scene.CreateObject("MissionController").AddComponent<MissionController>();
   BuildSoundMgr(scene, session.sounds());
 
   PlayerController& fighter =
