@@ -8,6 +8,7 @@
 #include "combat/enemies/enemy_standard.h"
 #include "combat/enemies/follow_recorded_attack.h"
 #include "combat/player_controller.h"
+#include "combat/swing_script.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/trace.h"
@@ -16,12 +17,6 @@
 
 namespace game {
 namespace {
-
-constexpr glm::vec2 kPlayArea{270, 330};
-
-// Chapter 0's second section: one swordsman.
-constexpr const char* kAtTheSecondSection =
-    R"({"LaunchCount":3,"CurrentSection":1,"TotalLevel":2,"BestChapter":1})";
 
 int CountOf(const engine::Trace::Capture& trace, const std::string& name) {
   return static_cast<int>(
@@ -38,11 +33,7 @@ int ClashesIn(const test_support::RecordingAudioDevice& audio) {
 TEST(ParryInPlayTest, ABladeHeldIntoTheSwingParriesItAndThrowsBothFightersApart) {
   engine::Trace::Capture trace;
   test_support::GameHarness harness;
-  harness.WriteSaveFile(kAtTheSecondSection);
-  harness.Boot();
-  harness.Step(3);
-  harness.Tap(kPlayArea);
-  harness.Step(2);
+  test_support::TapIntoPlay(harness, test_support::kFirstSwordsmanRecord);
   GameManager& manager = GameManager::Instance();
   ASSERT_TRUE(manager.LevelStarted);
   PlayerController& fighter = *manager.PlayerController;
@@ -51,10 +42,10 @@ TEST(ParryInPlayTest, ABladeHeldIntoTheSwingParriesItAndThrowsBothFightersApart)
 
   // A short drag toward the enemy holds the blade out in front of the fighter, then the finger
   // lifts and the blade stays there.
-  harness.Press(kPlayArea);
+  harness.Press(test_support::kPlayArea);
   harness.Step();
   for (int frame = 0; frame < 4; ++frame) {
-    harness.Move(kPlayArea + glm::vec2(10 * (frame + 1), 0));
+    harness.Move(test_support::kPlayArea + glm::vec2(10 * (frame + 1), 0));
     harness.Step();
   }
   harness.Release();
