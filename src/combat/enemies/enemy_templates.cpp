@@ -25,6 +25,9 @@ namespace game {
 namespace {
 
 constexpr float kEnemyMass = 30;
+// Blows and parries throw a body about a length of itself: it slides to a stop instead of
+// skating across the stage.
+constexpr float kEnemyDrag = 2;
 constexpr float kShellRadius = 0.12f;
 constexpr float kShellHeight = 0.75f;
 constexpr glm::vec3 kWeaponHeldUp{0, 0.75f, 0.15f};  // where the Follower holds the weapon
@@ -51,6 +54,7 @@ engine::GameObject& BuildRoot(const EnemyParams& params, engine::Scene& scene, b
   root.SetTag("Enemy");
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.mass = kEnemyMass;
+  body.drag = kEnemyDrag;
   body.useGravity = !flies;
   body.freezeRotation = glm::bvec3(true);
   body.freezePosition = glm::bvec3(false, flies, true);
