@@ -112,10 +112,12 @@ void BuildLists(UIPanelCustomize& panel, engine::Transform& sheet) {
 }
 
 void BuildBuyButton(UIPanelCustomize& panel, engine::Transform& sheet) {
-  engine::Button& buy = ui::PushButton("BuyButton", sheet, "", {560, 130},
+  engine::Button& buy = ui::PushButton("BuyButton", sheet, "", {640, 130},
                                        {{0.5f, 0}, {0, kListMargin}}, palette::kGreen);
-  ui::Label("Caption", buy.transform(), "RANDOM HAT", {320, 110}, {{0, 0.5f}, {30, 0}},
-            {.fontSize = 50, .align = engine::HorizontalAlign::Left});
+  engine::Text& caption =
+      ui::Label("Caption", buy.transform(), "RANDOM HAT", {360, 110}, {{0, 0.5f}, {30, 0}},
+                {.fontSize = 50, .align = engine::HorizontalAlign::Left});
+  caption.wrap = false;
   panel.RVIcon = &ui::Icon("RVIcon", buy.transform(), SpriteShape::kCoin, {64, 64},
                            {{1, 0.5f}, {-150, 0}}, palette::kYellow);
   panel.CostText = &ui::Label("CostText", buy.transform(), "", {140, 100}, {{1, 0.5f}, {-10, 0}},

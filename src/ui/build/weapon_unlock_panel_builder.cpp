@@ -58,13 +58,14 @@ WeaponUnlockButton& BuildOffer(engine::Transform& card, const OfferLook& look) {
 
   engine::Button& advert = ui::PushButton("RVButton", offer, "GET IT", {340, 110},
                                           {{0.5f, 0}, {0, 24}}, palette::kPurple, 54);
-  ui::Icon("AdIcon", advert.transform(), SpriteShape::kChevron, {50, 50}, {{0, 0.5f}, {30, 0}},
+  ui::Icon("AdIcon", advert.transform(), SpriteShape::kChevron, {40, 40}, {{0, 0.5f}, {16, 0}},
            engine::colors::kWhite);
   advert.gameObject().SetActive(false);
   button.RVButton = &advert;
 
   engine::Text& owned = ui::Label("UnlockedText", offer, "UNLOCKED!", {400, 120},
-                                  {{0.5f, 0}, {0, 90}}, {.fontSize = 66, .color = palette::kGreen});
+                                  {{0.5f, 0}, {0, 90}}, {.fontSize = 58, .color = palette::kGreen});
+  owned.wrap = false;
   owned.gameObject().SetActive(false);
   button.UnlockedText = &owned.gameObject();
   return button;
