@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_manager.h"
-#include "support/game_harness.h"
-#include "support/picture_test.h"
+#include "support/game_picture_test.h"
 #include "ui/ui_panel_customize.h"
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_panel_weapon_unlock.h"
@@ -13,16 +12,7 @@
 namespace game {
 namespace {
 
-class GameScreenshotsCustomization : public test_support::PictureTest {
- protected:
-  void SetUp() override {
-    OpenRenderer("RIPOSTE_GAME_SHOTS");
-    if (IsSkipped() || HasFatalFailure()) return;
-    harness_ = std::make_unique<test_support::GameHarness>(renderer_.get());
-  }
-
-  std::unique_ptr<test_support::GameHarness> harness_;
-};
+class GameScreenshotsCustomization : public test_support::GamePictureTest {};
 
 TEST_F(GameScreenshotsCustomization, TheUnlockOffersOverTheWinScreen) {
   harness_->WriteSaveFile(

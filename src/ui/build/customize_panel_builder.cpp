@@ -51,19 +51,11 @@ ListItem BuildListItem(engine::Transform& list, const char* name) {
   return {button, border, face, picture};
 }
 
-WeaponCustomizeButton& BuildWeaponItem(engine::Transform& list) {
-  const ListItem item = BuildListItem(list, "WeaponCustomizeButton");
-  auto& button = item.border.gameObject().AddComponent<WeaponCustomizeButton>();
-  button.Button = &item.button;
-  button.Border = &item.border;
-  button.Image = &item.face;
-  button.Icon = &item.picture;
-  return button;
-}
-
-HatCustomizeButton& BuildHatItem(engine::Transform& list) {
-  const ListItem item = BuildListItem(list, "HatCustomizeButton");
-  auto& button = item.border.gameObject().AddComponent<HatCustomizeButton>();
+// A weapon's or a hat's button at the end of `list`.
+template <class ItemButton>
+ItemButton& BuildItem(engine::Transform& list, const char* name) {
+  const ListItem item = BuildListItem(list, name);
+  auto& button = item.border.gameObject().AddComponent<ItemButton>();
   button.Button = &item.button;
   button.Border = &item.border;
   button.Image = &item.face;
@@ -107,8 +99,12 @@ void BuildLists(UIPanelCustomize& panel, engine::Transform& sheet) {
   panel.HatContainer = &BuildList(viewport.transform(), "HatContainer");
   panel.HatContainer->gameObject().SetActive(false);
   scroll.content = *panel.WeaponContainer;
-  panel.WeaponButtonTemplate = BuildWeaponItem;
-  panel.HatButtonTemplate = BuildHatItem;
+  panel.WeaponButtonTemplate = [](engine::Transform& list) -> WeaponCustomizeButton& {
+    return BuildItem<WeaponCustomizeButton>(list, "WeaponCustomizeButton");
+  };
+  panel.HatButtonTemplate = [](engine::Transform& list) -> HatCustomizeButton& {
+    return BuildItem<HatCustomizeButton>(list, "HatCustomizeButton");
+  };
 }
 
 void BuildBuyButton(UIPanelCustomize& panel, engine::Transform& sheet) {
