@@ -51,6 +51,7 @@ void UIPanelCustomize::Init(UIController& uiController) {
 
 void UIPanelCustomize::OnOpen() {
   CoverMenu();
+  hudWasOpen_ = UIPanelGame::IsOpen();
   UIPanelGame::Close();
   LookAtFighter(true);
   if (!Populated) Populate();
@@ -61,7 +62,9 @@ void UIPanelCustomize::OnOpen() {
 
 void UIPanelCustomize::OnClose() {
   UncoverMenu();
-  UIPanelGame::Open();
+  // The HUD comes back only if it was showing: in the menu it is closed, and opening it there
+  // would hang the fighters' health bars over the title.
+  if (hudWasOpen_) UIPanelGame::Open();
   LookAtFighter(false);
   if (HatPreview) {
     SelectHat(LastHatType);

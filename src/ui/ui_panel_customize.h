@@ -104,7 +104,8 @@ class UIPanelCustomize : public UIPanel<UIPanelCustomize> {
   void SaveKeepingOwnedHat();
   [[nodiscard]] std::vector<HatTypes> LockedHats() const;
 
-  float listBottom_ = 0;  // the viewport's lower edge with nothing kept below it
+  float listBottom_ = 0;
+  bool hudWasOpen_ = false;  // the viewport's lower edge with nothing kept below it
 };
 
 }  // namespace game

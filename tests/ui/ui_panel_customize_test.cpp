@@ -14,6 +14,7 @@
 #include "services/ad_manager.h"
 #include "support/fakes/ad_mediation_fake.h"
 #include "support/game_harness.h"
+#include "ui/ui_panel_game.h"
 #include "ui/ui_panel_menu.h"
 
 namespace game {
@@ -102,6 +103,7 @@ TEST_F(UIPanelCustomizeTest, OpeningLooksAtTheFighterAloneAndClosingGivesTheCame
   EXPECT_EQ(camera().Offset, glm::vec3(0, 1, 11));
   CloseWithTheCross();
   EXPECT_TRUE(UIPanelMenu::IsOpen());
+  EXPECT_FALSE(UIPanelGame::IsOpen());  // closed in the menu, and left so
   EXPECT_EQ(camera().GetTarget(1), enemy);
   EXPECT_EQ(camera().Offset, glm::vec3(0, 3, 11));
 }
