@@ -11,19 +11,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "progression/button_face.h"
 
 namespace game {
 
-// How a picture of the layout looks on an image: its shape and its tint.
-struct UpgradeFace {
-  engine::Sprite Sprite;
-  engine::Color Color = engine::colors::kWhite;
-
-  void ApplyTo(engine::Image& image) const {
-    image.sprite = Sprite;
-    image.color = Color;
-  }
-};
+// The upgrade buttons' name for their faces.
+using UpgradeFace = ButtonFace;
 
 // One upgrade track's button in the menu: the track's current value, the next level's price,
 // and the way to pay for it: currency when there is enough, otherwise once per scene a rewarded

@@ -35,6 +35,7 @@ void UIPanelMenu::OnOpen() {
   if (CountdownText) CountdownText->gameObject().SetActive(false);
   if (VsPanel) VsPanel->SetActive(false);
   ShowButtonsForProgress();
+  if (UIPanelCustomize* customize = UIPanelCustomize::Instance()) customize->CanAffordHat();
   if (CanvasGroup && CanvasGroup->alpha <= 0) CanvasGroup->alpha = 1;
   PulseStartText();
   if (GameManager::PvpMode) StartRoutine(DuelCountdown());

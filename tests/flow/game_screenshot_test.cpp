@@ -6,22 +6,12 @@
 #include "combat/enemies/enemy_controller.h"
 #include "flow/game_manager.h"
 #include "flow/game_state_mgr.h"
-#include "support/game_harness.h"
-#include "support/picture_test.h"
+#include "support/game_picture_test.h"
 
 namespace game {
 namespace {
 
-class GameScreenshots : public test_support::PictureTest {
- protected:
-  void SetUp() override {
-    OpenRenderer("RIPOSTE_GAME_SHOTS");
-    if (IsSkipped() || HasFatalFailure()) return;
-    harness_ = std::make_unique<test_support::GameHarness>(renderer_.get());
-  }
-
-  std::unique_ptr<test_support::GameHarness> harness_;
-};
+class GameScreenshots : public test_support::GamePictureTest {};
 
 TEST_F(GameScreenshots, MenuAndARunBetweenStages) {
   // A returning player: no tutorial over the menu.

@@ -90,7 +90,10 @@ TEST_F(UIPanelWinTest, FromNoProgressTheBarFillsToHalfAndTheOfferFillsItAndOpens
 
   win().GiveWeaponRV();
   EXPECT_FALSE(Shown(win().WeaponRVButton.get()));
-  EXPECT_EQ(harness.save().UnlockProgress, 1.0f);
+  // The full bar opens the unlock panel at once, which empties the bar and counts the offer.
+  EXPECT_TRUE(UIPanelWeaponUnlock::IsOpen());
+  EXPECT_EQ(harness.save().UnlockProgress, 0);
+  EXPECT_EQ(harness.save().WeaponOffers, 1);
   harness.StepSeconds(1.05);
   EXPECT_EQ(win().UnlockPercentText->text, "100%");
   EXPECT_TRUE(UIPanelWeaponUnlock::IsOpen());

@@ -6,11 +6,9 @@
 #include "progression/ticket_refresh_controller.h"
 #include "ui/build/panel_builders.h"
 #include "ui/ui_kit.h"
-#include "ui/ui_panel_customize.h"
 #include "ui/ui_panel_duels.h"
 #include "ui/ui_panel_missions.h"
 #include "ui/ui_panel_pvp_popup.h"
-#include "ui/ui_panel_weapon_unlock.h"
 
 namespace game {
 namespace {
@@ -130,58 +128,6 @@ void BuildPvPPopupPanel(engine::Transform& root) {
   panel.AcceptButton = &ui::PushButton("AcceptButton", card, "FIGHT!", {500, 150},
                                        {{0.5f, 0}, {0, 70}}, palette::kGreen, 76);
   panel.CloseButton = &ui::CloseButton(card);
-}
-
-void BuildCustomizePanel(engine::Transform& root) {
-  engine::Canvas& canvas = ui::ScreenCanvas("UIPanelCustomize", root, sort_order::kMetaScreen);
-  auto& panel = canvas.gameObject().AddComponent<UIPanelCustomize>();
-  // A sheet over the lower part of the screen: the fighter stays in view above it.
-  engine::Transform& sheet =
-      ui::Card("Sheet", canvas.transform(), {1040, 1060}, {{0.5f, 0}, {0, 20}}, palette::kCard, 56)
-          .transform();
-  panel.WeaponButton = &ui::PushButton("WeaponButton", sheet, "WEAPONS", {420, 120},
-                                       {{0.5f, 1}, {-220, 60}}, palette::kOrange, 56);
-  panel.HatButton = &ui::PushButton("HatButton", sheet, "HATS", {420, 120}, {{0.5f, 1}, {220, 60}},
-                                    palette::kTrack, 56);
-  engine::Image& list = ui::Card("Viewport", sheet, {960, 880}, {{0.5f, 1}, {0, -110}},
-                                 engine::WithAlpha(palette::kInk, 0.45f), 40);
-  list.outlineWidth = 0;
-  list.shadowColor = engine::colors::kClear;
-  panel.BuyButton = &ui::PushButton("BuyButton", sheet, "RANDOM HAT", {520, 130},
-                                    {{0.5f, 0}, {0, 40}}, palette::kGreen, 56);
-  panel.BuyButton->gameObject().SetActive(false);
-  panel.CloseButton = &ui::CloseButton(sheet);
-}
-
-void BuildWeaponUnlockPanel(engine::Transform& root) {
-  engine::Canvas& canvas = ui::ScreenCanvas("UIPanelWeaponUnlock", root, sort_order::kOffer);
-  canvas.gameObject().AddComponent<engine::CanvasGroup>();
-  auto& panel = canvas.gameObject().AddComponent<UIPanelWeaponUnlock>();
-  engine::Transform& card =
-      ui::Popup(canvas.transform(), {980, 1000}, "NEW WEAPON!", {.ribbon = palette::kPurple})
-          .card.transform();
-  const struct {
-    const char* name;
-    const char* label;
-    engine::Color color;
-    float x;
-  } offers[] = {{"CommonUnlockButton", "COMMON", palette::kBlue, -225},
-                {"RareUnlockButton", "RARE", palette::kOrange, 225}};
-  for (const auto& offer : offers) {
-    engine::Image& face = ui::Card(offer.name, card, {400, 560}, {{0.5f, 0.5f}, {offer.x, 60}},
-                                   palette::kCardLight, 44);
-    ui::Label("Label", face.transform(), offer.label, {360, 80}, {{0.5f, 1}, {0, -24}},
-              {.fontSize = 54, .color = palette::kYellow});
-    ui::Icon("Icon", face.transform(), SpriteShape::kDiamond, {200, 200}, {{0.5f, 0.5f}, {0, 30}},
-             offer.color);
-    engine::Button& pay = ui::PushButton("PurchaseButton", face.transform(), "", {320, 110},
-                                         {{0.5f, 0}, {0, 30}}, palette::kGreen);
-    ui::Icon("CashIcon", pay.transform(), SpriteShape::kCoin, {70, 70}, {{0, 0.5f}, {24, 0}},
-             palette::kYellow);
-    ui::Label("CostText", pay.transform(), "", {200, 90}, {{1, 0.5f}, {-24, 0}}, {.fontSize = 52});
-  }
-  panel.ContinueButton = &ui::PushButton("ContinueButton", card, "CONTINUE", {480, 130},
-                                         {{0.5f, 0}, {0, 50}}, palette::kBlue, 60);
 }
 
 }  // namespace game
