@@ -15,6 +15,7 @@
 #include "flow/scenes/scenes.h"
 #include "platform/render/camera.h"
 #include "progression/duel_mgr.h"
+#include "progression/mission_controller.h"
 #include "ui/interface_builder.h"
 #include "ui/ui_panel_game.h"
 
@@ -45,6 +46,8 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   db.Templates = &session.templates();
   scene.CreateObject("LevelMgr").AddComponent<LevelMgr>().PvpArena = session.content().PvpArena;
   scene.CreateObject("DuelMgr").AddComponent<DuelMgr>();
+  scene.CreateObject("MissionController").AddComponent<MissionController>().MissionData =
+      session.content().Missions;
   BuildSoundMgr(scene, session.sounds());
 
   PlayerController& fighter =
