@@ -21,6 +21,7 @@ void EnemyShooter::CustomizePlayer() {
     AssignBodyGroups(*CurrentSkin, kEnemyGroups);
     Renderer = SkinRenderers(*CurrentSkin);
     RagdollController = BodyRagdoll(*CurrentSkin);
+    SetSkinColor(Renderer, Color);
   }
   if (!CurrentSkin) return;
   const PlayerController* player = GameManager::Instance().PlayerController.get();

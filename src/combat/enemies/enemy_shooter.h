@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/enemies/enemy_controller.h"
+#include "data/records.h"
 #include "platform/engine/routine.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ class EnemyShooter : public EnemyController {
   engine::Ref<engine::GameObject> ProjectileTemplate;
   engine::Ref<engine::RagdollController> RagdollController;
   engine::Ref<engine::Transform> ProjectileSpawnTransform;  // where projectiles appear
+  game::Color Color{1, 1, 1, 1};                            // of the body
   float ShootSpeed = 1;  // seconds between a release and the next wind-up
   glm::vec3 AimDir{0};   // unit direction to the fighter
   bool IsShooting = false;

@@ -29,10 +29,10 @@ constexpr float kHeldBombScale = 1 / 2.6728f;  // a held bomb lives in body unit
 constexpr glm::vec3 kAlongZ{90, 0, 0};
 
 void BuildArrowModel(engine::Transform& root) {
-  BuildShape(Part(PrimitiveShape::Cylinder, {0.04f, kArrowLength, 0.04f}, glm::vec3(0), kShaftColor,
+  BuildShape(Part(PrimitiveShape::Cylinder, {0.06f, kArrowLength, 0.06f}, glm::vec3(0), kShaftColor,
                   kAlongZ),
              root, "Shaft");
-  BuildShape(Part(PrimitiveShape::Cone, {0.1f, 0.16f, 0.1f}, {0, 0, kArrowLength / 2},
+  BuildShape(Part(PrimitiveShape::Cone, {0.14f, 0.2f, 0.14f}, {0, 0, kArrowLength / 2},
                   kArrowheadColor, kAlongZ),
              root, "Arrowhead");
   for (const float side : {-1.0f, 1.0f}) {

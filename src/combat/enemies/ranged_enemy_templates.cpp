@@ -39,6 +39,7 @@ void SetupShooter(const EnemyParams& params, const GameContent& content,
                   const TemplateLibrary& library, SkinType skin, engine::GameObject& root,
                   engine::Transform& mesh, EnemyShooter& shooter) {
   CopyEnemyParams(params, shooter);
+  shooter.Color = params.Color;
   shooter.Mesh = mesh;
   shooter.BodyTemplate = library.FindSkin(skin);
   if (!shooter.BodyTemplate) {
