@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-constexpr float kFlyerMass = 8;  // a swat's 250 throws it about three units
+constexpr float kFlyerMass = 16;  // a swat's 250 throws it a unit and a half
 constexpr float kFlyerBodyRadius = 0.6f;
 // Reaches the fighter's shell from the flight's depth, nearer the camera than the fighters.
 constexpr float kFlyerStrikeRadius = 1.7f;
@@ -85,6 +85,7 @@ engine::GameObject& BuildFlyer(const EnemyParams& params, engine::Scene& scene) 
   body.mass = kFlyerMass;
   body.useGravity = false;
   body.freezeRotation = glm::bvec3(true);
+  body.continuous = true;  // thrown dead into a wall, it must not pass through
   auto& shell = root.AddComponent<engine::SphereCollider>();
   shell.radius = kFlyerBodyRadius;
   AssignShellGroup(shell, kEnemyGroups);
@@ -95,7 +96,7 @@ engine::GameObject& BuildFlyer(const EnemyParams& params, engine::Scene& scene) 
   trigger.radius = kFlyerStrikeRadius;
   trigger.collisionMask = kPlayerGroups.shell;
   // Dead, it falls onto the stage and lies there.
-  AddFooting(root, kFlyerBodyRadius * 0.5f);
+  AddFooting(root, kFlyerBodyRadius);
   root.AddComponent<engine::BlobShadow>(0.5f);
 
   engine::Transform& mesh = scene.CreateObject("Mesh", &root.transform()).transform();
