@@ -24,6 +24,10 @@ constexpr float kBombRadius = 0.22f;
 constexpr Color kBombColor{0.12f, 0.12f, 0.14f, 1};
 constexpr Color kFuseColor{0.95f, 0.75f, 0.2f, 1};
 constexpr float kHeldBombScale = 1 / 2.6728f;  // a held bomb lives in body units
+// What projectiles ignore: the fighters' shells (but for an arrow's hit), their ragdoll bones
+// (a bomb answers only to a fighter's root) and the footings that hold fighters on the stage.
+constexpr std::uint32_t kShells = kPlayerGroups.shell | kEnemyGroups.shell;
+constexpr std::uint32_t kBones = kPlayerGroups.body | kEnemyGroups.body;
 
 // Lying along +z: cylinders and cones stand along y.
 constexpr glm::vec3 kAlongZ{90, 0, 0};
@@ -84,7 +88,7 @@ engine::GameObject& BuildArrowTemplate(engine::Scene& scene) {
   solid.radius = 0.08f;
   solid.height = kArrowLength;
   solid.direction = 2;
-  solid.collisionMask = ~(kEveryShell | kEveryBody);
+  solid.collisionMask = ~(kShells | kBones | kFootingGroup);
   engine::GameObject& trigger = scene.CreateObject("HitTrigger", &root.transform());
   auto& hit = trigger.AddComponent<engine::SphereCollider>();
   hit.isTrigger = true;
@@ -106,7 +110,7 @@ engine::GameObject& BuildBombTemplate(engine::Scene& scene) {
   auto& trigger = root.AddComponent<engine::SphereCollider>();
   trigger.isTrigger = true;
   trigger.radius = kBombRadius;
-  trigger.collisionMask = ~kEveryBody;
+  trigger.collisionMask = ~(kBones | kFootingGroup);
   engine::GameObject& model = scene.CreateObject("Model", &root.transform());
   BuildBombModel(model.transform(), kBombRadius);
   auto& trail = model.AddComponent<engine::TrailRenderer>();

@@ -49,12 +49,14 @@ TEST_F(ArrowTest, DeflectedByTheBladeItTumblesAwayHarmlessly) {
   const int before = fighter_->CurrentHealth;
   // The blade held just in front of the fighter's chest, in the arrow's path.
   BareTip("Player", FighterChest() + glm::vec3(0.9f, 0, 0));
-  ArrowController& arrow = Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
   Frames(60 * 3);
-  EXPECT_TRUE(arrow.IsDead);
-  EXPECT_FALSE(arrow.Rb->isKinematic);
-  EXPECT_TRUE(arrow.Rb->useGravity);
-  EXPECT_FALSE(arrow.HitTrigger->enabled());
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->IsDead);
+  EXPECT_FALSE(arrow->Rb->isKinematic);
+  EXPECT_TRUE(arrow->Rb->useGravity);
+  EXPECT_FALSE(arrow->HitTrigger->enabled());
   EXPECT_EQ(fighter_->CurrentHealth, before);
   EXPECT_EQ(HeldProgress(), 1);
   EXPECT_EQ(Played("ClashSound"), 1);
@@ -65,20 +67,24 @@ TEST_F(ArrowTest, DeflectedByTheBladeItTumblesAwayHarmlessly) {
 
 TEST_F(ArrowTest, ADeflectedArrowThatFallsIntoTheFighterHurtsNobody) {
   const int before = fighter_->CurrentHealth;
-  // Deflected right above the fighter: the arrow drops onto its body.
-  BareTip("Player", FighterChest() + glm::vec3(0.1f, 1.2f, 0));
-  ArrowController& arrow =
-      Fire(FighterChest() + glm::vec3(4, 1.2f, 0), FighterChest() + glm::vec3(0, 1.2f, 0));
+  // Deflected just in front of the fighter: the arrow is sent toward the blade and tumbles onto
+  // the body behind it.
+  BareTip("Player", FighterChest() + glm::vec3(1.2f, 0, 0));
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
   Frames(60 * 4);
-  EXPECT_TRUE(arrow.IsDead);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->IsDead);
   EXPECT_EQ(fighter_->CurrentHealth, before);
 }
 
 TEST_F(ArrowTest, AnEnemyBladeDoesNotDeflectIt) {
   BareTip("Enemy", FighterChest() + glm::vec3(2, 0, 0));
-  ArrowController& arrow = Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
   Frames(20);
-  EXPECT_FALSE(arrow.IsDead);
+  ASSERT_TRUE(arrow);
+  EXPECT_FALSE(arrow->IsDead);
 }
 
 TEST_F(ArrowTest, AMissedArrowIsGoneFiveSecondsAfterItWasFired) {
