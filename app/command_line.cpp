@@ -108,6 +108,17 @@ Fault SetAds(std::string_view value, Options& options) {
   return std::string("expected earn, fail or none");
 }
 
+Fault SetAutoplayChapters(std::string_view value, Options& options) {
+  constexpr int kMostChapters = 1000;
+  const auto chapters = PlainInteger<int>(value);
+  if (!chapters || *chapters < 1 || *chapters > kMostChapters) {
+    return "expected a whole number from 1 to " + std::to_string(kMostChapters);
+  }
+  options.autoplayChapters = *chapters;
+  options.autoplay = true;
+  return std::nullopt;
+}
+
 Fault Switch(bool& field) {
   field = true;
   return std::nullopt;
@@ -136,6 +147,18 @@ constexpr Flag kFlags[] = {
      [](std::string_view, Options& o) { return Switch(o.demo); }},
     {"--help", "", "print this and exit",
      [](std::string_view, Options& o) { return Switch(o.help); }},
+    {"--autoplay", "", "a bot plays through the pointer; prints a JSON line of the run",
+     [](std::string_view, Options& o) { return Switch(o.autoplay); }},
+    {"--autoplay-adverts", "", "the bot watches advert offers instead of declining them",
+     [](std::string_view, Options& o) {
+       o.autoplay = true;
+       return Switch(o.autoplayAdverts);
+     }},
+    {"--autoplay-chapters", "N", "stop once the bot has won N chapters", SetAutoplayChapters},
+    {"--record", "FILE", "write the run's input and a state hash every 60 frames",
+     [](std::string_view v, Options& o) { return FilePath(v, o.recordFile); }},
+    {"--replay", "FILE", "play a recording back; status 4 at the first frame that differs",
+     [](std::string_view v, Options& o) { return FilePath(v, o.replayFile); }},
 };
 
 const Flag* FindFlag(std::string_view name) {
@@ -161,7 +184,8 @@ std::span<const Flag> Flags() {
 
 std::string Usage() {
   constexpr std::size_t kMeaningColumn = 22;
-  std::string usage = "usage: riposte [flags]\n";
+  std::string usage =
+      "usage: riposte [flags]\n       riposte sweep [flags]  autoplay many seeds; see README.md\n";
   for (const Flag& flag : kFlags) {
     std::string left = "  ";
     left += flag.Synopsis();
@@ -192,6 +216,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       return {std::nullopt,
               "bad value " + engine::QuotedText(value) + " for " + name + ": " + *fault};
     }
+  }
+  // One thing drives the finger, and a replay is not recorded again.
+  const int drivers = (options.autoplay ? 1 : 0) + (options.inputFile.empty() ? 0 : 1) +
+                      (options.replayFile.empty() ? 0 : 1);
+  if (drivers > 1) return {std::nullopt, "--autoplay, --input and --replay exclude each other"};
+  if (!options.recordFile.empty() && !options.replayFile.empty()) {
+    return {std::nullopt, "--record and --replay exclude each other"};
   }
   return {options, ""};
 }

@@ -26,6 +26,12 @@ struct Options {
   std::string scene;           // start in this scene instead of the splash
   engine::DesktopAdsMode ads = engine::DesktopAdsMode::Earn;
   bool help = false;
+  // Autoplay, recorded runs and their replays.
+  bool autoplay = false;                // a bot plays, through the pointer
+  bool autoplayAdverts = false;         // the bot watches advert offers
+  std::optional<int> autoplayChapters;  // stop after this many chapters won
+  std::string recordFile;               // write the run's input and state hashes
+  std::string replayFile;               // play a recording back and check its hashes
 };
 
 // One flag: the parser and the usage text both read the table of these.

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <thread>
 
 #include "backends.h"
+#include "bot/sweep/sweep.h"
 #include "command_line.h"
 #include "data/content/content_loader.h"
 #include "flow/game_session.h"
@@ -17,6 +19,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/render/screenshot.h"
 #include "platform/storage/text_file.h"
+#include "run_drivers.h"
 #include "sandbox_scene.h"
 #include "save/save_mgr.h"
 
@@ -67,10 +70,11 @@ bool ShouldStop(const Options& options, engine::Engine& engine) {
 // Plays frames in real time at the target frame rate until asked to stop; when the window is in
 // the background the game's sound pauses and the loop idles instead of burning CPU.
 void RunWindowed(const Options& options, engine::Engine& engine, Backends& backends,
-                 SaveFailureWarning& warning) {
+                 SaveFailureWarning& warning, RunDrivers& drivers) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!backends.events->quitRequested() && !ShouldStop(options, engine)) {
+  bool going = true;
+  while (going && !backends.events->quitRequested() && !ShouldStop(options, engine)) {
     const bool background = !backends.window->hasFocus() || backends.window->isMinimised();
     backends.audio->SetPaused(background);
     const auto frameBudget = std::chrono::duration<double>(
@@ -79,6 +83,7 @@ void RunWindowed(const Options& options, engine::Engine& engine, Backends& backe
     const double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.Tick(elapsed);
+    going = drivers.AfterFrame(engine);
     warning.Check();
     backends.window->SwapBuffers();
     const auto spent = Clock::now() - now;
@@ -116,9 +121,11 @@ std::shared_ptr<engine::ScriptedInput> DemoFinger(double seconds) {
 // drawn, or the frames it never shows would pile up in the driver; the last frame stays in the
 // window for the screenshot.
 void RunFixedFrames(const Options& options, engine::Engine& engine, Backends& backends,
-                    SaveFailureWarning& warning) {
-  while (!ShouldStop(options, engine)) {
+                    SaveFailureWarning& warning, RunDrivers& drivers) {
+  bool going = true;
+  while (going && !ShouldStop(options, engine)) {
     engine.Tick(kHeadlessFrameSeconds);
+    going = drivers.AfterFrame(engine);
     if (backends.window) backends.window->WaitUntilDrawn();
     warning.Check();
   }
@@ -134,10 +141,23 @@ void ApplyDefaultDuration(Options& options) {
   if (!options.screenshotFile.empty()) options.seconds = kDefaultScreenshotSeconds;
 }
 
+// `riposte sweep ...`: the balance sweep over this very binary.
+int Sweep(std::vector<std::string> arguments) {
+  arguments.erase(arguments.begin());
+  const bot::SweepParse parsed =
+      bot::ParseSweepArguments(arguments, std::filesystem::read_symlink("/proc/self/exe"));
+  if (!parsed.settings) {
+    std::cerr << "riposte: " << parsed.error << "\n" << bot::SweepUsage();
+    return 2;
+  }
+  return bot::RunSweep(*parsed.settings);
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && arguments.front() == "sweep") return Sweep(arguments);
   ParseResult parsed = ParseCommandLine(arguments);
   if (!parsed.options) {
     std::cerr << "riposte: " << parsed.error << "\n" << Usage();
@@ -161,6 +181,8 @@ int Run(int argc, char** argv) {
     script = ReadInputScript(options.inputFile);
     if (!script) return 2;
   }
+  RunDrivers drivers;
+  if (const int status = drivers.Prepare(options); status != 0) return status;
   ApplyDefaultDuration(options);
   // The demo prints what happens: its trace goes to the terminal.
   if (options.demo && options.traceFile.empty()) options.traceFile = "/dev/stdout";
@@ -190,19 +212,23 @@ int Run(int argc, char** argv) {
   engine::Engine& engine = session.engine();
   engine.scenes().Register(std::string(kSandboxScene),
                            [&session](engine::Scene& scene) { BuildSandboxScene(session, scene); });
-  if (backends->events) engine.input().SetSource(backends->events);
-  if (script) engine.input().SetSource(script);
-  if (options.demo && !script) {
-    engine.input().SetSource(DemoFinger(options.seconds.value_or(kDemoSeconds)));
+  std::shared_ptr<engine::InputSource> source = backends->events;
+  if (script) source = script;
+  if (options.demo && !script && !options.autoplay) {
+    source = DemoFinger(options.seconds.value_or(kDemoSeconds));
   }
+  if (const int status = drivers.Attach(options, engine, content, source); status != 0) {
+    return status;
+  }
+  engine.input().SetSource(source);
 
   engine.scenes().Load(firstScene);
   saveWarning.Check();
 
   if (backends->window && options.screenshotFile.empty()) {
-    RunWindowed(options, engine, *backends, saveWarning);
+    RunWindowed(options, engine, *backends, saveWarning, drivers);
   } else {
-    RunFixedFrames(options, engine, *backends, saveWarning);
+    RunFixedFrames(options, engine, *backends, saveWarning, drivers);
   }
   if (!options.screenshotFile.empty()) {
     std::string error;
@@ -211,7 +237,7 @@ int Run(int argc, char** argv) {
       return 1;
     }
   }
-  return 0;
+  return drivers.Finish(engine);
 }
 
 }  // namespace app

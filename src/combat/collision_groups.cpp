@@ -8,7 +8,7 @@ namespace game {
 
 void AssignShellGroup(engine::Collider& shell, FighterGroups groups) {
   shell.collisionGroup = groups.shell;
-  shell.collisionMask = ~groups.body;
+  shell.collisionMask = ~kEveryBody;
 }
 
 void AssignTipGroup(engine::Collider& tip, FighterGroups groups) {
@@ -19,7 +19,7 @@ void AssignBodyGroups(const SkinData& body, FighterGroups groups) {
   for (engine::Collider* collider :
        body.gameObject().GetComponentsInChildren<engine::Collider>(true)) {
     collider->collisionGroup = groups.body;
-    collider->collisionMask = ~(groups.shell | groups.body);
+    collider->collisionMask = ~(kEveryShell | kEveryBody);
   }
 }
 

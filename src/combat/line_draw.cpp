@@ -21,9 +21,6 @@ constexpr const char* kDrawPanelTag = "DrawPanel";
 constexpr int kParryStep = 2;
 constexpr const char* kParryHint = "HIT ENEMY WEAPON TO PARRY";
 constexpr float kParryHintFontSize = 30;
-// The world strip the trail stays in while the finger is held.
-constexpr float kTrailMinX = -0.5f, kTrailMaxX = 0.5f;
-constexpr float kTrailMinY = -7.3f, kTrailMaxY = -6.7f;
 
 }  // namespace
 
@@ -98,8 +95,8 @@ void LineDraw::HandlePathDrawing() {
     ClearTrail();
   }
   if (input.pointerHeld() && InDrawArea) {
-    Line->SetPosition(glm::vec3(std::clamp(p.x, kTrailMinX, kTrailMaxX),
-                                std::clamp(p.y, kTrailMinY, kTrailMaxY), p.z));
+    Line->SetPosition(glm::vec3(std::clamp(p.x, kTrailStrip.minX, kTrailStrip.maxX),
+                                std::clamp(p.y, kTrailStrip.minY, kTrailStrip.maxY), p.z));
   }
   if (input.pointerReleased()) ClearTrail();
 }

@@ -12,6 +12,14 @@ class Transform;
 
 namespace game {
 
+// The strip of the world the trail keeps to, far below the stage; its own camera frames it.
+struct TrailStrip {
+  float minX, maxX, minY, maxY;
+};
+inline constexpr TrailStrip kTrailStrip{-0.5f, 0.5f, -7.3f, -6.7f};
+// The trail's distance in front of that camera, world units.
+inline constexpr float kTrailDepth = 1;
+
 // The drawing area laid over the game view: it decides whether a press began inside it, draws
 // a trail that follows the finger inside a small strip of the world, starts the section on the
 // first press of a level and shows the two tutorial hints.

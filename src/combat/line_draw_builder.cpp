@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr int kBelowEveryPanel = -1000;
-constexpr float kTrailY = -7;
-constexpr float kTrailDepth = 1;  // world units in front of the trail camera
 constexpr const char* kFirstHint = "DRAG TO SWING YOUR WEAPON";
 
 engine::RectTransform& Element(engine::Scene& scene, const char* name, engine::Transform& parent) {
@@ -59,13 +57,12 @@ engine::GameObject& BuildTutorialText(engine::Scene& scene, engine::Transform& a
 engine::Transform& BuildLine(engine::Scene& scene, const engine::Camera& trailCamera) {
   engine::GameObject& line = scene.CreateObject("Line");
   const engine::Transform& eye = trailCamera.transform();
-  glm::vec3 at = eye.position() + eye.forward() * kTrailDepth;
-  at.y = kTrailY;
-  line.transform().SetPosition(at);
+  line.transform().SetPosition(eye.position() + eye.forward() * kTrailDepth);
   auto& trail = line.AddComponent<engine::TrailRenderer>();
   trail.time = 0.25f;
-  trail.startWidth = 0.08f;
-  trail.minVertexDistance = 0.01f;
+  // World units in the strip, whose height fills the screen: about ten pixels wide.
+  trail.startWidth = 0.006f;
+  trail.minVertexDistance = 0.001f;
   trail.startColor = glm::vec4(1, 1, 1, 0.9f);
   line.SetActive(false);
   return line.transform();

@@ -15,12 +15,18 @@ namespace {
 constexpr float kFighterScale = 2.6728f;
 
 constexpr float kFighterMass = 10;
+// In the scaled root's space, like every length below. The shell stays wider than the body and
+// a flank box of the same width fills it out in depth: the enemies' recorded swings pass a
+// little behind the fighters' lane and must land on it. Under it, a footing.
 constexpr float kShellRadius = 0.35f;
-constexpr float kShellHeight = 1.9f;  // feet to the top of the head
-// The finger's box is measured from here, in the scaled root's space: from an enemy's chest
-// height up, just in front of the body, so the blade sweeps through the bodies in the lane.
-constexpr glm::vec3 kHandPivot{0, 0.35f, 0.1f};
-constexpr glm::vec3 kHandStart{-0.1f, 0.7f, 0};
+constexpr float kShellHeight = 1.9f;
+constexpr float kFlankDepth = 0.6f;
+// The finger's box is measured in the pivot's space. Scaled down, it spans the lane in front of
+// the fighter from an enemy's knees to above its head, and every point of it lies within the
+// arm and blade's reach, so the tip is where the finger puts it.
+constexpr glm::vec3 kHandPivot{-0.2f, 0.2f, 0};
+constexpr float kHandPivotScale = 0.5f;
+constexpr glm::vec3 kHandStart{-0.2f, 0.7f, 0};
 constexpr float kPlayerWalkSpeed = 8;
 constexpr float kShadowRadius = 0.6f;
 
@@ -41,12 +47,19 @@ PlayerController& BuildFighter(engine::Scene& scene, const TemplateLibrary& temp
   shell.height = kShellHeight;
   shell.center = glm::vec3(0, kShellHeight / 2, 0);
   AssignShellGroup(shell, kPlayerGroups);
+  AddFooting(root, kShellRadius);
+  auto& flank = scene.CreateObject("Flank", &root.transform()).AddComponent<engine::BoxCollider>();
+  flank.size = {2 * kShellRadius, kShellHeight, kFlankDepth};
+  flank.center = glm::vec3(0, kShellHeight / 2, 0);
+  AssignShellGroup(flank, kPlayerGroups);
+  flank.collisionMask &= ~kPlayerGroups.shell;  // part of the same shell
   auto& joint = root.AddComponent<engine::FixedJoint>();
   root.AddComponent<engine::BlobShadow>(kShadowRadius);
 
   engine::GameObject& mesh = scene.CreateObject("Mesh", &root.transform());
   engine::GameObject& pivot = scene.CreateObject("HandPivot", &root.transform());
   pivot.transform().SetLocalPosition(kHandPivot);
+  pivot.transform().SetLocalScale(kHandPivotScale);
   engine::GameObject& follower = scene.CreateObject("Follower", &pivot.transform());
   follower.transform().SetLocalPosition(kHandStart);
   engine::GameObject& tip =

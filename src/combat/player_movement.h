@@ -12,11 +12,14 @@ class Rigidbody;
 namespace game {
 
 class PlayerController;
+class StageData;
 
 // Moves the fighter along the stage's x axis after the x of its controller's Dir, and steps its
 // ragdoll legs while it moves. While the controller is enabled Dir is the finger's direction and
-// the body drifts every physics step; while it is disabled (menu, set-up, the runs between
-// stages) the level flow sets Dir and the body walks every frame.
+// the body drifts every physics step, never past the stage's end walls or into a living enemy
+// (the transform is moved directly, so neither would stop it); while it is disabled (menu, set-up,
+// the runs between stages) the level flow sets Dir and the body walks every frame. A fighter that
+// still falls out of the play space loses the run.
 class PlayerMovement : public engine::Component {
  public:
   engine::Ref<game::PlayerController> PlayerController;
@@ -39,8 +42,11 @@ class PlayerMovement : public engine::Component {
 
  private:
   void Step(float timeStep);
+  void KeepOnStage(float fromX);
+  void LoseIfFallen();
 
   engine::RoutineHandle walkCycle_;
+  engine::Ref<const game::StageData> stoodOn_;  // the last stage the fighter stood on
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "core/remembered_instances.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/trace.h"
+#include "platform/engine/type_name.h"
 #include "platform/ui/canvas.h"
 
 namespace game {
@@ -43,10 +45,12 @@ class UIPanel : public engine::Component, public IUIPanel {
   }
 
   void OpenPanel() final {
+    TraceChange(true, "PanelOpened");
     if (Canvas) Canvas->SetEnabled(true);
     OnOpen();
   }
   void ClosePanel() final {
+    TraceChange(false, "PanelClosed");
     OnClose();
     if (Canvas) Canvas->SetEnabled(false);
   }
@@ -75,6 +79,12 @@ class UIPanel : public engine::Component, public IUIPanel {
                                                   Canvas.Reset();
                                                 }),
                                                 true);
+  }
+
+  // Only a real change is recorded: opening an open panel opens nothing.
+  static void TraceChange(bool open, const char* event) {
+    if (IsOpen() == open) return;
+    engine::Trace::Record(event, {{"panel", std::string(engine::SimpleTypeName<T>())}});
   }
 
   static inline engine::Ref<T> _Instance;

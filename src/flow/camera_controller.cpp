@@ -43,7 +43,8 @@ float CameraController::GetGreatestDistance() const {
   glm::vec3 high{0.0f};
   bool started = false;
   for (const auto& member : TargetGroup->members()) {
-    if (!member.target) continue;
+    // A member lost from view (a body falling out of the world) must not widen the lens.
+    if (!TargetGroup->Framed(member)) continue;
     const glm::vec3 position = member.target->position();
     low = started ? glm::min(low, position) : position;
     high = started ? glm::max(high, position) : position;

@@ -110,17 +110,27 @@ class GameManager : public Singleton<GameManager> {
   [[nodiscard]] int GetMostExpensiveUpgrade() const;
   // The saved level of a track: the number of its upgrades bought.
   [[nodiscard]] static int& SavedUpgradeLevel(SaveData& record, UpgradeType type);
+  // The mission that counts a level of `type`, besides the count of every upgrade.
+  [[nodiscard]] static MissionType UpgradeMission(UpgradeType type);
 
   // The run's outcome and its economy.
   void OnEnemyDeath(EnemyController& enemy);
   void ExplodeCurrency(int amount, glm::vec3 position);
   void CollectCurrency(int amount);
   void UseCurrency(int amount);
+  void SpawnHeartCheck(glm::vec3 position, float modifier);
   void IncreaseHitCombo();
   void ClearHitCombo() { HitCombo = 0; }
+  // Half a step towards the next free weapon, saved; returns the step.
+  float IncreaseUnlockProgress();
+  void UnlockWeapon(WeaponType type);
+  void GiveSuperWeapon();
   void Win();
   void Lose();
   void WinPvpDuel();
+  // From the lose screen: back to the first chapter, or the same section with full health.
+  void RestartLevel();
+  void ReviveLevel();
 
  private:
   void HandBackControl();
@@ -136,5 +146,9 @@ class GameManager : public Singleton<GameManager> {
   bool EnemySpawning = false;
   bool RunEnded = false;  // won or lost: late deaths no longer move the flow
 };
+
+// The chance that a kill drops a heart for a fighter at `health` of `maxHealth`: none at full
+// health, more for a badly hurt one.
+[[nodiscard]] float HeartDropChance(int health, int maxHealth, float heartChance, float modifier);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The section cycle: set-up, stages, the spawn schedule, section start and clearing, and the
 // run to the next stage.
 #include <algorithm>
+#include <vector>
 
 #include "combat/enemies/enemy_controller.h"
 #include "combat/enemies/enemy_trace.h"
@@ -29,9 +30,22 @@ namespace {
 constexpr float kEnemyDepth = -2.942f;
 constexpr float kArrivalDistance = 1.0f;
 constexpr float kRunSpeed = 12.0f;
+// Between a spawned enemy and the fighters standing on the stage: two bodies' widths.
+constexpr float kSpawnClearance = 1.2f;
 
 SaveData& Saved() {
   return *SaveMgr::SaveData;
+}
+
+// Where the fighter and the living enemies other than `placed` stand along the stage.
+std::vector<float> StandingX(const PlayerController* fighter, const EnemyController& placed) {
+  std::vector<float> taken;
+  if (fighter) taken.push_back(fighter->transform().position().x);
+  for (const EnemyController* other :
+       engine::Engine::Current().activeScene().FindObjectsOfType<EnemyController>()) {
+    if (other != &placed && !other->IsDead) taken.push_back(other->transform().position().x);
+  }
+  return taken;
 }
 
 }  // namespace
@@ -132,7 +146,8 @@ EnemyController* GameManager::SpawnEnemy(const EnemyData& data) {
       spot = stage.EnemySpawnLeft.get();
       break;
   }
-  const glm::vec3 at = spot ? spot->position() : glm::vec3(0);
+  glm::vec3 at = spot ? spot->position() : glm::vec3(0);
+  at.x = FreeSpotX(stage, at.x, StandingX(PlayerController.get(), *enemy), kSpawnClearance);
   enemy->HandleSpawn({at.x, at.y, kEnemyDepth}, data.SpawnArea);
   TraceEnemySpawned(*enemy);
   return enemy;

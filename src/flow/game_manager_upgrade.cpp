@@ -12,6 +12,7 @@
 #include "platform/anim/animator.h"
 #include "platform/render/particle_system.h"
 #include "platform/tween/value_tweens.h"
+#include "progression/mission_controller.h"
 #include "save/save_mgr.h"
 
 namespace game {
@@ -106,6 +107,7 @@ void GameManager::ExitUpgrade() {
 }
 
 void GameManager::HandlePowerUp(PowerUpTypes type) {
+  MissionController::Instance().AddProgress(MissionType::OPENCHEST, 1);
   if (PlayerController) ApplyCard(*PlayerController, type);
   SaveMgr::SaveData->CurrentPowerUps.push_back(type);
   RaiseTraced(OnPowerUpSelected, "OnPowerUpSelected", {{"type", static_cast<int>(type)}}, type);
@@ -113,6 +115,8 @@ void GameManager::HandlePowerUp(PowerUpTypes type) {
 
 void GameManager::HandleUpgrade(UpgradeType type) {
   SaveData& record = *SaveMgr::SaveData;
+  MissionController::Instance().AddProgress(MissionType::UPGRADE, 1);
+  MissionController::Instance().AddProgress(UpgradeMission(type), 1);
   SavedUpgradeLevel(record, type) += 1;
   if (type == UpgradeType::Health) {
     PlayerMaxHealth = kBaseMaxHealth + kMaxHealthPerUpgrade * record.HealthUpgrade;
@@ -123,6 +127,18 @@ void GameManager::HandleUpgrade(UpgradeType type) {
   }
   SaveMgr::Save();
   RaiseTraced(OnUpgraded, "OnUpgraded", {{"type", static_cast<int>(type)}}, type);
+}
+
+MissionType GameManager::UpgradeMission(UpgradeType type) {
+  switch (type) {
+    case UpgradeType::Money:
+      return MissionType::UPGRADEMONEY;
+    case UpgradeType::Health:
+      return MissionType::UPGRADEHEALTH;
+    case UpgradeType::Damage:
+      break;
+  }
+  return MissionType::UPGRADEDAMAGE;
 }
 
 int& GameManager::SavedUpgradeLevel(SaveData& record, UpgradeType type) {

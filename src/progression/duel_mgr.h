@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "platform/engine/engine.h"
 
 namespace game {
 
@@ -9,6 +10,10 @@ namespace game {
 class DuelMgr : public Singleton<DuelMgr> {
  public:
   [[nodiscard]] bool RequestDuel() { return false; }
+
+  // Game time when a duel was last offered or ended; spaces the offers.
+  float LAST_DUEL_TIME = 0;
+  void UpdateLastDuelTime() { LAST_DUEL_TIME = engine::Engine::Current().time().time(); }
 };
 
 }  // namespace game

@@ -8,21 +8,24 @@
 
 namespace game {
 
-// Counts reported events on the held missions, which live in the saved record. Nothing is saved
-// here: the progress reaches the file with the next save made anywhere in the game.
+// Counts what the game reports towards the held missions. The held missions live in the saved
+// record and name their definition by its position in the catalogue; progress reaches the file
+// with the next save made by anyone.
 class MissionController : public Singleton<MissionController> {
  public:
-  std::vector<game::MissionData> MissionData;  // the catalogue; ids equal positions
+  // The catalogue; taken from the loaded content when the controller wakes with none.
+  std::vector<game::MissionData> MissionData;
 
-  // Adds `progress` to every held mission (claimed or not) that counts `type`.
+  void Awake() override;
+
+  // Every held mission (claimed or not) whose definition counts `type` gains `progress`.
   void AddProgress(MissionType type, int progress);
-  // Sets every held mission that counts `type` to `progress`.
+  // The same missions, with their progress set to `progress`.
   void SetProgress(MissionType type, int progress);
 
  private:
-  // The held missions whose definition counts `type`; a held id outside the catalogue counts
-  // nothing.
-  std::vector<PlayerMissionData*> HeldCounting(MissionType type);
+  template <class Change>
+  void ForEachCounting(MissionType type, Change change);
 };
 
 }  // namespace game

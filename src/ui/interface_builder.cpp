@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "ui/build/panel_builders.h"
+#include "ui/pressable_buttons_trace.h"
 #include "ui/save_failure_notice.h"
 #include "ui/ui_kit.h"
 
@@ -52,6 +53,7 @@ Interface BuildInterface(engine::Scene& scene) {
   BuildWeaponUnlockPanel(screens);
   BuildSaveFailureNotice(screens);
 
+  root.AddComponent<PressableButtonsTrace>();
   // Last: outside a scene being built it wakes at once, and must find every panel then.
   root.AddComponent<UIController>();
   return {root, drawingArea};

@@ -48,6 +48,10 @@ struct Include {
 // nothing when it may.
 std::optional<std::string> LayeringFault(const std::string& file, const Include& include) {
   const std::string folder = TopFolder(include.text);
+  if (!include.angled && folder == "bot" && !StartsWith(file, "src/bot/") &&
+      !StartsWith(file, "app/")) {
+    return "the bot sits beside the game: only the app and the bot include it";
+  }
   if (StartsWith(file, "src/platform/")) {
     if (!include.angled && IsGameFolder(folder)) return "the platform never includes the game";
     return std::nullopt;
@@ -136,6 +140,10 @@ TEST(IncludeLayering, TheRulesTellAllowedFromForbiddenIncludes) {
       {"src/data/content/stage_reader.cpp", {"ui/ui_kit.h", false}, false},
       {"src/flow/game_states.cpp", {"ui/ui_panel_menu.h", false}, true},
       {"src/combat/line_draw.cpp", {"flow/game_manager.h", false}, true},
+      {"src/bot/autoplay.cpp", {"platform/ui/ui_tree.h", false}, true},
+      {"app/run_drivers.cpp", {"bot/autoplay.h", false}, true},
+      {"src/flow/game_session.cpp", {"bot/autoplay.h", false}, false},
+      {"src/platform/input/input.cpp", {"bot/replay/state_hash.h", false}, false},
   };
   for (const LayeringCase& c : cases) {
     EXPECT_EQ(!LayeringFault(c.file, c.include).has_value(), c.allowed)

@@ -2,6 +2,7 @@
 
 #include "combat/combat_fixture.h"
 #include "combat/player_controller.h"
+#include "data/templates/template_library.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/pair_filter.h"
 
@@ -31,13 +32,44 @@ TEST_F(CollisionGroupsTest, NoPartOfAFighterTouchesAnotherButTheyAllTouchTheStag
   auto parts = fighter->gameObject().GetComponentsInChildren<engine::Collider>(true);
   std::erase(parts, blade);
   ASSERT_GT(parts.size(), 10u);
-  const engine::BoxCollider floor;
+  engine::BoxCollider floor;
+  floor.collisionGroup = kStageCollisionGroup;
   for (const engine::Collider* a : parts) {
     EXPECT_TRUE(Pair(*a, floor)) << a->gameObject().name();
     for (const engine::Collider* b : parts) {
       if (a == b) continue;
       EXPECT_FALSE(Pair(*a, *b)) << a->gameObject().name() << " with " << b->gameObject().name();
     }
+  }
+}
+
+// A footing holds a body on the stage whatever its shell is doing; only the floor and the walls
+// may touch it. A weapon tip that touched its own footing kicked the body off the stage.
+TEST_F(CollisionGroupsTest, AFootingTouchesTheStageAndNothingElse) {
+  PlayerController* fighter = nullptr;
+  engine::GameObject* walker = nullptr;
+  Load([&](engine::Scene& scene) {
+    fighter = &AddFighter(scene);
+    walker = &scene.CreateObject("Walker");
+  });
+  fighter->SetupPlayer();
+  AddFooting(*walker, 0.1f);
+  const engine::Collider* footing =
+      walker->transform().child(0).gameObject().GetComponent<engine::Collider>();
+  ASSERT_TRUE(footing);
+
+  const StageData* stage = templates_.FindStage(StageType::Dungeon_Hall);
+  ASSERT_TRUE(stage);
+  const auto stageColliders = stage->gameObject().GetComponentsInChildren<engine::Collider>(true);
+  ASSERT_FALSE(stageColliders.empty());
+  for (const engine::Collider* solid : stageColliders) {
+    EXPECT_TRUE(Pair(*footing, *solid)) << solid->gameObject().name();
+  }
+  const engine::SphereCollider looseThing;
+  EXPECT_FALSE(Pair(*footing, looseThing));
+  for (const engine::Collider* part :
+       fighter->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
+    EXPECT_FALSE(Pair(*footing, *part)) << part->gameObject().name();
   }
 }
 

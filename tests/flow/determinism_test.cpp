@@ -1,31 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "bot/replay/state_hash.h"
 #include "support/game_harness.h"
 
 namespace game {
 namespace {
-
-// FNV-1a over the exact bits of every live object's world placement, in hierarchy order.
-std::uint64_t StateHash(engine::Engine& engine) {
-  std::uint64_t hash = 1469598103934665603ull;
-  const auto mix = [&hash](float value) {
-    hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211ull;
-  };
-  engine.activeScene().VisitAll(false, [&mix](const engine::GameObject& object) {
-    const glm::vec3 position = object.transform().position();
-    const glm::quat rotation = object.transform().rotation();
-    for (float value :
-         {position.x, position.y, position.z, rotation.w, rotation.x, rotation.y, rotation.z}) {
-      mix(value);
-    }
-    return true;
-  });
-  return hash;
-}
 
 // Boots a fresh game, enters play and swings the sword along `sway`; the hash of every frame.
 std::vector<std::uint64_t> Play(float sway) {
@@ -40,7 +22,8 @@ std::vector<std::uint64_t> Play(float sway) {
     const float phase = 0.08f * static_cast<float>(frame);
     harness.Move({270 + sway * std::sin(phase), 260 + 80 * std::cos(0.7f * phase)});
     harness.Step();
-    hashes.push_back(StateHash(harness.engine()));
+    // The hash a recorded run keeps: a replay is checked with the same.
+    hashes.push_back(bot::StateHash(harness.engine()));
   }
   return hashes;
 }

@@ -1,8 +1,8 @@
-// The missions' counting: reported events reach every held mission of their type, and only those.
+#include "progression/mission_controller.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
-#include "progression/mission_controller.h"
 #include "save/save_mgr.h"
 
 namespace game {
@@ -10,45 +10,46 @@ namespace {
 
 class MissionControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  MissionControllerTest() {
     SaveMgr::SaveData = SaveData{};
-    engine_.scenes().Register("Missions", [this](engine::Scene& scene) {
-      missions_ = &scene.CreateObject("MissionController").AddComponent<MissionController>();
-      missions_->MissionData = {{0, "KILL", 10, MissionType::ENEMYKILLED},
-                                {1, "DEFLECT", 5, MissionType::DEFLECTARROW},
-                                {2, "BOUNCE", 3, MissionType::BOUNCEBOMB},
-                                {3, "DEFLECT MORE", 20, MissionType::DEFLECTARROW}};
+    engine.scenes().Register("Missions", [this](engine::Scene& scene) {
+      controller = &scene.CreateObject("MissionController").AddComponent<MissionController>();
     });
-    engine_.scenes().Load("Missions");
-    engine_.Tick(1.0 / 60.0);
+    engine.scenes().Load("Missions");
+    controller->MissionData = {{0, "KILL", 5, MissionType::ENEMYKILLED},
+                               {1, "COMBO", 10, MissionType::COMBO},
+                               {2, "KILL MORE", 20, MissionType::ENEMYKILLED}};
   }
-  std::vector<PlayerMissionData>& Held() { return SaveMgr::SaveData->PlayerMissionData; }
+  ~MissionControllerTest() override { SaveMgr::SaveData.reset(); }
 
-  engine::Engine engine_;
-  MissionController* missions_ = nullptr;
+  std::vector<PlayerMissionData>& held() { return SaveMgr::SaveData->PlayerMissionData; }
+
+  engine::Engine engine;
+  MissionController* controller = nullptr;
 };
 
-TEST_F(MissionControllerTest, AddsToEveryHeldMissionOfTheTypeClaimedOrNot) {
-  Held() = {{.Id = 1, .Progress = 2}, {.Id = 2}, {.Id = 3, .Progress = 7, .Claimed = true}};
-  missions_->AddProgress(MissionType::DEFLECTARROW, 1);
-  EXPECT_EQ(Held()[0].Progress, 3);
-  EXPECT_EQ(Held()[1].Progress, 0);
-  EXPECT_EQ(Held()[2].Progress, 8);
+TEST_F(MissionControllerTest, ProgressCountsOnEveryHeldMissionOfTheTypeClaimedOrNot) {
+  held() = {{0, 4, true, 100}, {1, 0, false, 150}, {2, 19, false, 250}};
+  controller->AddProgress(MissionType::ENEMYKILLED, 1);
+  controller->AddProgress(MissionType::ENEMYKILLED, 1);
+  EXPECT_EQ(held()[0].Progress, 6);  // past the requirement: counting goes on
+  EXPECT_EQ(held()[1].Progress, 0);
+  EXPECT_EQ(held()[2].Progress, 21);
 }
 
-TEST_F(MissionControllerTest, SetsEveryHeldMissionOfTheType) {
-  Held() = {{.Id = 0, .Progress = 9}, {.Id = 2, .Progress = 4}};
-  missions_->SetProgress(MissionType::BOUNCEBOMB, 1);
-  EXPECT_EQ(Held()[0].Progress, 9);
-  EXPECT_EQ(Held()[1].Progress, 1);
+TEST_F(MissionControllerTest, SetProgressReplacesTheCountOfTheTypeOnly) {
+  held() = {{1, 12, false, 0}, {0, 3, false, 0}};
+  controller->SetProgress(MissionType::COMBO, 1);
+  EXPECT_EQ(held()[0].Progress, 1);
+  EXPECT_EQ(held()[1].Progress, 3);
 }
 
-TEST_F(MissionControllerTest, AHeldIdOutsideTheCatalogueCountsNothing) {
-  Held() = {{.Id = 4}, {.Id = -1}, {.Id = 1}};
-  missions_->AddProgress(MissionType::DEFLECTARROW, 1);
-  EXPECT_EQ(Held()[0].Progress, 0);
-  EXPECT_EQ(Held()[1].Progress, 0);
-  EXPECT_EQ(Held()[2].Progress, 1);
+TEST_F(MissionControllerTest, AHeldMissionNamingNoDefinitionCountsNothing) {
+  held() = {{7, 2, false, 0}, {-1, 2, false, 0}, {0, 2, false, 0}};
+  controller->AddProgress(MissionType::ENEMYKILLED, 1);
+  EXPECT_EQ(held()[0].Progress, 2);
+  EXPECT_EQ(held()[1].Progress, 2);
+  EXPECT_EQ(held()[2].Progress, 3);
 }
 
 }  // namespace

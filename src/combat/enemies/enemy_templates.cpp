@@ -24,7 +24,7 @@
 namespace game {
 namespace {
 
-constexpr float kEnemyMass = 10;
+constexpr float kEnemyMass = 30;
 constexpr float kShellRadius = 0.12f;
 constexpr float kShellHeight = 0.75f;
 constexpr glm::vec3 kWeaponHeldUp{0, 0.75f, 0.15f};  // where the Follower holds the weapon

@@ -15,7 +15,9 @@ constexpr float kPlacedYaw = -90;
 
 // A static box: the floor and the end walls stop bodies, coins and the fighter.
 void AddStaticBox(engine::MeshRenderer& renderer) {
-  renderer.gameObject().AddComponent<engine::BoxCollider>().size = renderer.size;
+  auto& box = renderer.gameObject().AddComponent<engine::BoxCollider>();
+  box.size = renderer.size;
+  box.collisionGroup = kStageCollisionGroup;
 }
 
 // An end wall at x = side * (half the width), standing on the floor, with a coping on top.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,10 @@
 // The components that mark template roots and name the parts the game reaches for. Every
 // reference points inside its own template, so a clone's references point inside the clone.
 namespace game {
+
+// The collision group of a stage's floor and walls. They meet everything; a footing, which
+// holds a body on the stage, meets only them.
+inline constexpr std::uint32_t kStageCollisionGroup = 1u << 6;
 
 class StageData : public engine::Component {
  public:

@@ -4,6 +4,14 @@
 #include "platform/render/render_system.h"
 
 namespace game {
+namespace {
+
+// The game camera frames the fight from 55 to 120 units away; the fog starts beyond it, so it
+// only softens the stages further along and the backdrop's far end.
+constexpr float kFogStart = 120;
+constexpr float kFogEnd = 320;
+
+}  // namespace
 
 void ApplySky(const ThemeLook& look, engine::RenderSettings& settings) {
   const glm::vec3 horizon(look.SkyBottom);
@@ -12,6 +20,8 @@ void ApplySky(const ThemeLook& look, engine::RenderSettings& settings) {
   settings.sky.ground = horizon * 0.55f;
   settings.fogFollowsSky = false;
   settings.lighting.fogColor = horizon;
+  settings.lighting.fogStart = kFogStart;
+  settings.lighting.fogEnd = kFogEnd;
 }
 
 bool ApplySky(const GameContent& content, std::string_view skyMaterial) {

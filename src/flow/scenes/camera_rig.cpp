@@ -1,5 +1,11 @@
 #include "flow/scenes/camera_rig.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "combat/line_draw.h"
 #include "platform/camera/camera_target_group.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/render/camera.h"
@@ -12,6 +18,14 @@ namespace {
 constexpr int kPreviewLayer = 5;
 // The level flow's lens (10 to 40 degrees) frames the fight from this many offsets away.
 constexpr float kFramingDistanceScale = 5.0f;
+// Around each framed member's sphere; the fighter's root is at its feet, its head two units up.
+constexpr float kFramingMargin = 1.0f;
+// About a long stage's width: a member farther from the fighter than this (a body falling out
+// of the world) is no longer framed.
+constexpr float kFramingLeash = 25.0f;
+// Of the trail's strip, the share the screen spans along its tighter axis: the clamp at the
+// strip's edge stays out of reach.
+constexpr float kTrailStripShare = 0.96f;
 
 }  // namespace
 
@@ -29,6 +43,7 @@ CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighte
   groupObject.transform().SetEulerAngles({0, 180, 0});
   auto& group = groupObject.AddComponent<engine::CameraTargetGroup>();
   group.AddMember(fighter, 1.0f, 1.0f);
+  group.leash = kFramingLeash;
 
   engine::GameObject& rig = scene.CreateObject("VirtualCamera");
   auto& virtualCamera = rig.AddComponent<engine::VirtualCamera>();
@@ -37,6 +52,8 @@ CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighte
   virtualCamera.fieldOfView = camera.fieldOfView;
   virtualCamera.distanceScale = kFramingDistanceScale;
   virtualCamera.aimAtTarget = true;
+  virtualCamera.frameMembers = true;
+  virtualCamera.framingMargin = kFramingMargin;
 
   auto& controller = scene.CreateObject("CameraController").AddComponent<CameraController>();
   controller.Camera = &camera;
@@ -47,6 +64,23 @@ CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighte
   sun.transform().SetEulerAngles({50, -35, 0});
   sun.AddComponent<engine::Light>();
   return controller;
+}
+
+engine::Camera& BuildTrailCamera(engine::Scene& scene, int layer) {
+  engine::GameObject& eye = scene.CreateObject("Trail Camera");
+  const TrailStrip& strip = kTrailStrip;
+  const glm::vec2 centre{(strip.minX + strip.maxX) / 2, (strip.minY + strip.maxY) / 2};
+  eye.transform().SetPosition({centre.x, centre.y, -10});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  const float aspect =
+      static_cast<float>(camera.pixelWidth()) / static_cast<float>(camera.pixelHeight());
+  const float seenHeight =
+      kTrailStripShare * std::min(strip.maxY - strip.minY, (strip.maxX - strip.minX) / aspect);
+  camera.fieldOfView = glm::degrees(2 * std::atan(seenHeight / 2 / kTrailDepth));
+  camera.depth = 1;
+  camera.clear = engine::CameraClear::kDepthOnly;
+  camera.cullingMask = engine::LayerBit(layer);
+  return camera;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "flow/level_mgr.h"
 #include "flow/scene_loader.h"
 #include "flow/scenes/camera_rig.h"
+#include "flow/scenes/confetti.h"
 #include "flow/scenes/pool_templates.h"
 #include "flow/scenes/scenes.h"
 #include "platform/render/camera.h"
@@ -22,21 +23,8 @@
 namespace game {
 namespace {
 
-// The finger's trail is drawn in its own strip of the world, far below the stage, by a camera
-// of its own over the game view.
+// The finger's trail is drawn on a layer of its own (see BuildTrailCamera).
 constexpr int kTrailLayer = 6;
-
-engine::Camera& BuildTrailCamera(engine::Scene& scene) {
-  engine::GameObject& eye = scene.CreateObject("Trail Camera");
-  // The strip x [-0.5, 0.5], y [-7.3, -6.7] spans the screen's width in its lower half.
-  eye.transform().SetPosition({0, -6.6f, -10});
-  auto& camera = eye.AddComponent<engine::Camera>();
-  camera.fieldOfView = 90;
-  camera.depth = 1;
-  camera.clear = engine::CameraClear::kDepthOnly;
-  camera.cullingMask = engine::LayerBit(kTrailLayer);
-  return camera;
-}
 
 }  // namespace
 
@@ -57,7 +45,8 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   // The panels look the manager up as they initialise, so it exists before they wake.
   auto& manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
   Interface interface = BuildInterface(scene);
-  LineDraw& drawing = BuildDrawArea(scene, interface.drawingAreaParent, BuildTrailCamera(scene));
+  LineDraw& drawing =
+      BuildDrawArea(scene, interface.drawingAreaParent, BuildTrailCamera(scene, kTrailLayer));
   if (drawing.Line) drawing.Line->gameObject().SetLayer(kTrailLayer);
   camera.Camera->cullingMask &= ~engine::LayerBit(kTrailLayer);
 
@@ -69,6 +58,7 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
 
   manager.CameraController = &camera;
   manager.PlayerController = &fighter;
+  manager.Confetti = &BuildConfetti(scene, fighter.transform());
   manager.SuperWeaponTemplate = &session.templates().SuperWeapon->gameObject();
 
   scene.CreateObject("GameStateMgr").AddComponent<GameStateMgr>();

@@ -1,5 +1,6 @@
 #include "flow/scenes/pool_templates.h"
 
+#include "combat/collision_groups.h"
 #include "combat/hit_effect.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progression/cash_collect.h"
+#include "progression/heart_collect.h"
 #include "ui/damage_text_ui.h"
 #include "ui/ui_healthbar.h"
 
@@ -18,6 +21,9 @@ namespace {
 
 constexpr glm::vec4 kGold{1.0f, 0.8f, 0.15f, 1.0f};
 constexpr glm::vec4 kHeartRed{0.95f, 0.2f, 0.3f, 1.0f};
+// Pick-ups land on the stage and pass through fighters: a heart or coin flying into the
+// fighter's chest must reach it rather than shove it along the stage.
+constexpr std::uint32_t kPickUpGroup = 1u << 6;
 
 // A small physics pick-up: thrown by an impulse, it tumbles and lands.
 engine::GameObject& PickUp(engine::Scene& templates, const char* name, engine::PrimitiveShape shape,
@@ -26,8 +32,11 @@ engine::GameObject& PickUp(engine::Scene& templates, const char* name, engine::P
   root.AddComponent<engine::MeshRenderer>(shape, size, colour).material.EnableKeyword("_EMISSION");
   root.GetComponent<engine::MeshRenderer>()->material.SetColor("_EmissionColor", colour * 0.35f);
   auto& body = root.AddComponent<engine::Rigidbody>();
-  body.mass = 0.1f;
-  root.AddComponent<engine::SphereCollider>().radius = 0.5f * size.x;
+  body.mass = 1;  // the drop's impulses throw coins about 5 units per second, hearts 10
+  auto& collider = root.AddComponent<engine::SphereCollider>();
+  collider.radius = 0.5f * size.x;
+  collider.collisionGroup = kPickUpGroup;
+  collider.collisionMask = kStageGroup;
   return root;
 }
 
@@ -134,8 +143,10 @@ std::vector<Pool> PlaceInterfacePools(std::vector<Pool> pools, engine::Transform
 std::vector<Pool> BuildPools(engine::Scene& templates) {
   engine::GameObject& coin =
       PickUp(templates, "Coin", engine::PrimitiveShape::kCylinder, {0.35f, 0.08f, 0.35f}, kGold);
+  coin.AddComponent<CashCollect>();
   engine::GameObject& heart =
       PickUp(templates, "Heart", engine::PrimitiveShape::kSphere, {0.45f, 0.45f, 0.45f}, kHeartRed);
+  heart.AddComponent<HeartCollect>();
   return {
       {"Cash", &coin, 30, {}},
       {"Heart", &heart, 3, {}},

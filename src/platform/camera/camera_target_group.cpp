@@ -1,5 +1,7 @@
 #include "platform/camera/camera_target_group.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/engine/game_object.h"
 
 namespace engine {
@@ -36,12 +38,20 @@ const CameraTargetGroup::Member* CameraTargetGroup::member(int index) const {
   return &members_[index];
 }
 
+bool CameraTargetGroup::Framed(const Member& member) const {
+  const Transform* target = LiveTarget(member);
+  if (target == nullptr) return false;
+  if (leash <= 0 || members_.empty() || &member == &members_.front()) return true;
+  const Transform* first = LiveTarget(members_.front());
+  return first == nullptr || glm::distance(target->position(), first->position()) <= leash;
+}
+
 glm::vec3 CameraTargetGroup::Center() const {
   glm::vec3 weighted(0);
   float totalWeight = 0;
   for (const Member& member : members_) {
-    const Transform* target = LiveTarget(member);
-    if (target == nullptr || member.weight <= 0) continue;
+    if (!Framed(member) || member.weight <= 0) continue;
+    const Transform* target = member.target.get();
     weighted += target->position() * member.weight;
     totalWeight += member.weight;
   }

@@ -25,6 +25,10 @@ class CameraTargetGroup : public Component {
   CameraTargetGroup() = default;
   CameraTargetGroup(const CameraTargetGroup&) = default;
 
+  // A member farther than this from member 0 is not framed (something falling out of the world
+  // must not drag the camera after it); 0 frames every member wherever it is.
+  float leash = 0;
+
   // Appends `target`, unless it is a member already.
   void AddMember(Transform& target, float weight = 1, float radius = 1);
   // Removes `target`'s entry, if any; later members move down one index.
@@ -35,7 +39,9 @@ class CameraTargetGroup : public Component {
   [[nodiscard]] const Member* member(int index) const;
   [[nodiscard]] const std::vector<Member>& members() const { return members_; }
 
-  // The weight-averaged position of the live members with positive weight; the group's own
+  // Whether the member is alive and within the leash of member 0 (member 0 always is).
+  [[nodiscard]] bool Framed(const Member& member) const;
+  // The weight-averaged position of the framed members with positive weight; the group's own
   // position when there are none.
   [[nodiscard]] glm::vec3 Center() const;
   // Moves the group's object to Center().

@@ -29,11 +29,17 @@ class VirtualCamera : public Component {
   // far away (a flatter, telephoto look); and the camera turns to look at the group's centre.
   float distanceScale = 1;
   bool aimAtTarget = false;
+  // Group framing: the camera backs off along its offset as far as it must to show every framed
+  // member whole (a sphere of the member's radius) with this margin, in world units, around it.
+  // Member 0 is framed at once, even while the camera's follow is still catching up; the others
+  // as the camera eases out to them. Needs aimAtTarget.
+  bool frameMembers = false;
+  float framingMargin = 0.5f;
 
   void Shake(float duration, float strength) { shake_.Shake(duration, strength); }
   [[nodiscard]] ImpulseShake& shake() { return shake_; }
 
-  // Where the camera would sit with no damping and no shake.
+  // Where the camera would sit with no damping, no shake and no framing.
   [[nodiscard]] glm::vec3 DesiredPosition() const;
   // Moves this object and the output camera; called by the rig system.
   void UpdateRig(float delta);
@@ -43,8 +49,13 @@ class VirtualCamera : public Component {
   void OnDisable() override;
 
  private:
+  // How far from `centre` along `away` (a unit vector) the camera must be to show `member`.
+  [[nodiscard]] float FramingDistance(const CameraTargetGroup::Member& member, glm::vec3 centre,
+                                      glm::vec3 away) const;
+
   ImpulseShake shake_;
-  glm::vec3 followed_{0, 0, 0};  // the damped position, before shake
+  glm::vec3 followed_{0, 0, 0};  // the damped point followed, the group's centre when framing
+  float framedDistance_ = 0;     // the damped distance that shows every member
   bool placed_ = false;
 };
 

@@ -1,12 +1,39 @@
 #include "platform/input/scripted_input.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "platform/engine/quoted_text.h"
 
 namespace engine {
+namespace {
+
+// Names as the SDL pump reports them, lower-cased; a script may spell them in any case.
+bool IsKnownKeyName(const std::string& name) {
+  constexpr std::array<std::string_view, 14> kNamedKeys = {
+      "escape", "return", "backspace", "tab",  "space", "delete", "insert",
+      "left",   "right",  "up",        "down", "home",  "end",    "menu"};
+  const bool letterOrDigit = name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]));
+  const bool functionKey =
+      name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
+      std::all_of(name.begin() + 1, name.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+      std::stoi(name.substr(1)) >= 1 && std::stoi(name.substr(1)) <= 12;
+  return letterOrDigit || functionKey ||
+         std::find(kNamedKeys.begin(), kNamedKeys.end(), name) != kNamedKeys.end();
+}
+
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+}  // namespace
 
 void ScriptedInput::Sample(std::int64_t frameIndex, InputFrame& frame) {
   auto found = events_.find(frameIndex);
@@ -101,6 +128,8 @@ InputScriptResult ParseInputScript(const std::string& text, glm::vec2 window) {
     } else if (verb == "key") {
       std::string name;
       if (!(words >> name)) return fail("key needs a name");
+      name = LowerCase(name);
+      if (!IsKnownKeyName(name)) return fail("unknown key " + QuotedText(name));
       input.Key(frame, name);
     } else {
       return fail("unknown event " + QuotedText(verb));

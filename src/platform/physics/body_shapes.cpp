@@ -153,6 +153,13 @@ void PhysicsWorld::Impl::ApplyMassAndMotion(BodySlot& body) {
     rigidBody.forceActivationState(ACTIVE_TAG);
     rigidBody.setDeactivationTime(0.0f);
   }
+  // A swept kinematic mover (a weapon tip, a flying arrow) reports what it touches and shoves
+  // nothing: being unstoppable, it would otherwise lift whatever it pressed into off its feet.
+  if (body.desc.kinematic && body.desc.continuous) {
+    flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  } else {
+    flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  }
   rigidBody.setCollisionFlags(flags);
   rigidBody.setLinearFactor(AxisFactor(body.desc.freezePosition));
   rigidBody.setAngularFactor(AxisFactor(body.desc.freezeRotation));

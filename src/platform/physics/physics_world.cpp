@@ -127,12 +127,13 @@ void PhysicsWorld::MoveBody(BodyId id, const Pose& pose) {
   const btVector3 from = rigidBody.getWorldTransform().getOrigin();
   rigidBody.setWorldTransform(bullet::ToBt(pose));
   // A kinematic body keeps its last step's pose as the start of this motion, so Bullet derives
-  // the velocity that contacts see; a dynamic body is simply placed. A kinematic jump longer
-  // than any motion in the game (a spawn placed at its spot) is a placement too: taken as
-  // motion it would hand its joints and contacts a velocity of hundreds of units a second.
-  // Continuous movers (tips, arrows) are the exception: their long moves are swept for hits.
-  const bool placed = !body.desc.continuous &&
-                      (rigidBody.getWorldTransform().getOrigin() - from).length() > kPlacementJump;
+  // the velocity that contacts see; a dynamic body is simply placed. So is a body that has not
+  // stepped yet (a spawn moved to its spot), and a kinematic jump longer than any motion in the
+  // game: taken as motion either would hand joints and contacts a velocity of hundreds of
+  // units a second. Continuous movers (tips, arrows) keep their long moves once they have
+  // stepped: those are swept for hits.
+  const float jump = (rigidBody.getWorldTransform().getOrigin() - from).length();
+  const bool placed = !body.stepped || (!body.desc.continuous && jump > kPlacementJump);
   if (!body.desc.kinematic || placed) {
     rigidBody.setInterpolationWorldTransform(rigidBody.getWorldTransform());
     rigidBody.activate(true);
@@ -196,6 +197,7 @@ void PhysicsWorld::SetFreeze(BodyId id, glm::bvec3 position, glm::bvec3 rotation
 void PhysicsWorld::SetContinuous(BodyId id, bool continuous) {
   BodySlot& body = impl_->bodies[id];
   body.desc.continuous = continuous;
+  impl_->ApplyMassAndMotion(body);  // a swept kinematic mover pushes nothing
   impl_->ApplyContinuous(body);
 }
 

@@ -38,6 +38,8 @@ struct BodySlot {
   btTransform stepStart = btTransform::getIdentity();
   btVector3 stepStartVelocity{0, 0, 0};
   btVector3 stepStartSpin{0, 0, 0};
+  // Until its first step a body has no motion: a move is where it is placed, not a swing.
+  bool stepped = false;
 };
 
 // A kinematic mover's swept collider passed through another collider during the step.

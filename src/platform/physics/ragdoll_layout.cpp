@@ -61,33 +61,31 @@ RagdollLayout BuildRagdollLayout(const RagdollParams& p) {
   };
   const auto limb = [&](const char* name, int parent, glm::vec3 at, const LimbSize& size,
                         float share) {
-    return add(
-        {name, parent, at, true, Capsule(size), {0, -0.5f * size.length, 0}, share * p.totalMass});
+    return add({.name = name,
+                .parent = parent,
+                .localPosition = at,
+                .shape = Capsule(size),
+                .shapeCenter = {0, -0.5f * size.length, 0},
+                .mass = share * p.totalMass});
   };
 
-  const int pelvis = add({names::kPelvis,
-                          -1,
-                          {0, 0, 0},
-                          true,
-                          {ShapeKind::Box, p.pelvisHalfExtents},
-                          {0, 0, 0},
-                          kPelvisShare * p.totalMass});
-  const int spine = add({names::kSpine,
-                         pelvis,
-                         {0, p.pelvisHalfExtents.y, 0},
-                         true,
-                         {ShapeKind::Box, p.spineHalfExtents},
-                         {0, p.spineHalfExtents.y, 0},
-                         kSpineShare * p.totalMass});
+  const int pelvis = add({.name = names::kPelvis,
+                          .shape = {ShapeKind::Box, p.pelvisHalfExtents},
+                          .mass = kPelvisShare * p.totalMass});
+  const int spine = add({.name = names::kSpine,
+                         .parent = pelvis,
+                         .localPosition = {0, p.pelvisHalfExtents.y, 0},
+                         .shape = {ShapeKind::Box, p.spineHalfExtents},
+                         .shapeCenter = {0, p.spineHalfExtents.y, 0},
+                         .mass = kSpineShare * p.totalMass});
   ShapeDesc headShape{ShapeKind::Sphere};
   headShape.radius = p.headRadius;
-  const int head = add({names::kHead,
-                        spine,
-                        {0, 2.0f * p.spineHalfExtents.y, 0},
-                        true,
-                        headShape,
-                        {0, p.headRadius, 0},
-                        kHeadShare * p.totalMass});
+  const int head = add({.name = names::kHead,
+                        .parent = spine,
+                        .localPosition = {0, 2.0f * p.spineHalfExtents.y, 0},
+                        .shape = headShape,
+                        .shapeCenter = {0, p.headRadius, 0},
+                        .mass = kHeadShare * p.totalMass});
 
   const float shoulderX = p.spineHalfExtents.x + p.upperArm.radius + kClearance;
   const float shoulderY = 2.0f * p.spineHalfExtents.y - p.upperArm.radius;
@@ -101,13 +99,13 @@ RagdollLayout BuildRagdollLayout(const RagdollParams& p) {
     lowerArms[side] =
         limb(left ? names::kLowerArmLeft : names::kLowerArmRight, upperArms[side],
              {0, -p.upperArm.length + p.upperArm.radius, 0}, p.lowerArm, kLowerArmShare);
-    add({left ? names::kHandLeft : names::kHandRight,
-         lowerArms[side],
-         {0, -p.lowerArm.length, 0},
-         false,
-         {},
-         {},
-         0.0f});
+    add({.name = left ? names::kHandLeft : names::kHandRight,
+         .parent = lowerArms[side],
+         .localPosition = {0, -p.lowerArm.length, 0},
+         .physical = false,
+         .shape = {},
+         .shapeCenter = {},
+         .mass = 0.0f});
     upperLegs[side] = limb(left ? names::kUpperLegLeft : names::kUpperLegRight, pelvis,
                            {x * hipX, -p.pelvisHalfExtents.y, 0}, p.upperLeg, kUpperLegShare);
     lowerLegs[side] =

@@ -29,7 +29,9 @@ class Rigidbody : public Component {
   bool useGravity = true;
   glm::bvec3 freezePosition{false};
   glm::bvec3 freezeRotation{false};
-  bool continuous = false;  // swept collision for fast movers: weapon tips, arrows
+  // Swept collision for fast movers (weapon tips, arrows); a kinematic one reports what it touches
+  // and pushes nothing.
+  bool continuous = false;
 
   Rigidbody() = default;
   Rigidbody(const Rigidbody& other);

@@ -48,6 +48,7 @@ void PhysicsWorld::Impl::BeforeStep() {
   bodies.ForEach([&](BodyId, BodySlot& body) {
     btRigidBody& rigidBody = *body.rigidBody;
     body.stepStart = rigidBody.getInterpolationWorldTransform();
+    body.stepped = true;
     if (!body.desc.kinematic) {
       const btVector3 spin = rigidBody.getAngularVelocity();
       const float speed = spin.length();

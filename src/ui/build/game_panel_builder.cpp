@@ -1,8 +1,57 @@
+#include "platform/engine/engine.h"
 #include "ui/build/panel_builders.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_panel_game.h"
+#include "ui/ui_panel_game_cash_collect.h"
 
 namespace game {
+namespace {
+
+using engine::SpriteShape;
+namespace palette = ui::palette;
+
+// The "+N" over the fighter; it places itself every frame, so it hangs from the screen's
+// bottom-left corner, where a position in window pixels means the same as its own.
+void AddCashCounter(engine::Transform& screen) {
+  engine::RectTransform& holder = ui::Element("CashCollectUI", screen, {300, 110}, {{0, 0}, {}});
+  holder.pivot = {0.5f, 0.5f};
+  auto& counter = holder.gameObject().AddComponent<CashCollectUI>();
+  counter.CanvasGroup = &holder.gameObject().AddComponent<engine::CanvasGroup>();
+  ui::Icon("Coin", holder.transform(), SpriteShape::kCoin, {80, 80}, {{0, 0.5f}, {10, 0}},
+           palette::kYellow);
+  counter.AmountText =
+      &ui::Label("AmountText", holder.transform(), "+0", {210, 100}, {{1, 0.5f}, {0, 0}},
+                 {.fontSize = 70, .color = palette::kYellow, .outlineWidth = 7});
+}
+
+// One duel bar: the fighter's name above a track with its health fill.
+engine::GameObject& AddDuelBar(engine::Transform& parent, const char* name, float x,
+                               engine::Color fill, engine::Ref<engine::Text>& nameText) {
+  engine::RectTransform& side =
+      ui::Element(std::string(name) + "Side", parent, {460, 150}, {{x, 0.5f}, {0, 0}});
+  nameText = &ui::Label(std::string(name) + "NameText", side.transform(), "", {460, 70},
+                        {{0.5f, 1}, {0, 0}}, {.fontSize = 52});
+  engine::Image& bar = ui::Bar(std::string(name) + "Healthbar", side.transform(), {440, 46},
+                               {{0.5f, 0}, {0, 10}}, fill);
+  bar.fillAmount = 1;
+  return bar.transform().parent()->gameObject();
+}
+
+void AddDuelBars(UIPanelGame& panel, engine::Transform& screen) {
+  engine::RectTransform& group =
+      ui::Element("DuelHealthbarUI", screen, {1040, 170}, {{0.5f, 1}, {0, -60}});
+  DuelHealthbarUI& duel = panel.DuelHealthbarUI;
+  duel.PlayerHealthbar =
+      &AddDuelBar(group.transform(), "Player", 0.22f, palette::kGreen, duel.PlayerNameText);
+  duel.EnemyHealthbar =
+      &AddDuelBar(group.transform(), "Enemy", 0.78f, palette::kRed, duel.EnemyNameText);
+  ui::Label("Versus", group.transform(), "VS", {120, 90}, {{0.5f, 0.5f}, {0, -10}},
+            {.fontSize = 64, .color = palette::kYellow});
+  duel.Panel = &group.gameObject();
+  duel.Panel->SetActive(false);
+}
+
+}  // namespace
 
 void BuildGamePanel(engine::Transform& root) {
   engine::Canvas& canvas = ui::ScreenCanvas("UIPanelGame", root, sort_order::kGame);
@@ -13,13 +62,14 @@ void BuildGamePanel(engine::Transform& root) {
   panel.HealthbarParent = &bars.gameObject();
 
   // Hidden until a combo of two hits.
-  panel.HitComboText =
-      &ui::Label("HitComboText", screen, "", {380, 240}, {{1, 0.62f}, {-40, 0}},
-                 {.fontSize = 92, .color = ui::palette::kYellow, .outlineWidth = 8});
+  panel.HitComboText = &ui::Label("HitComboText", screen, "", {380, 240}, {{1, 0.62f}, {-40, 0}},
+                                  {.fontSize = 92, .color = palette::kYellow, .outlineWidth = 8});
   panel.HitComboText->gameObject().AddComponent<engine::CanvasGroup>().alpha = 0;
 
   // The power-ups held, under the top bar, and the power-up room's cards over everything.
-  BuildPowerUpStrip(screen, {{0, 1}, {36, -300}});
+  panel.CurrentPowerUpUI = &BuildPowerUpStrip(screen, {{0, 1}, {36, -300}});
+  AddDuelBars(panel, screen);
+  AddCashCounter(screen);
   panel.PowerUpUI = &BuildPowerUpScreen(screen);
 }
 

@@ -1,5 +1,7 @@
 // The two end screens, after a win and after a loss.
+#include "data/enum_names.h"
 #include "flow/level_tracker_ui.h"
+#include "platform/ui/layout_groups.h"
 #include "platform/ui/slider.h"
 #include "ui/build/panel_builders.h"
 #include "ui/ui_kit.h"
@@ -58,6 +60,20 @@ void AddCurrencyPanel(UIPanelWin& panel, engine::Transform& card) {
   panel.CurrencyRVButton = &triple;
 }
 
+// The row of the run's power-ups: one hidden icon per type, shown as the screen counts them.
+void AddPowerUpIcons(UIPanelLose& panel, engine::Transform& body) {
+  engine::RectTransform& row =
+      ui::Element("CurrentPowerUpPanel", body, {860, 120}, {{0.5f, 0.5f}, {0, -110}});
+  auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  layout.spacing = 16;
+  layout.childAlignment = {engine::HorizontalAlign::Center, engine::VerticalAlign::Middle};
+  for (int type = 0; type < EnumCount<PowerUpTypes>(); ++type) {
+    panel.CurrentPowerUpIcons.emplace_back(
+        &BuildHeldPowerUpIcon(row.transform(), static_cast<PowerUpTypes>(type)));
+  }
+  panel.CurrentPowerUpPanel = &row.gameObject();
+}
+
 }  // namespace
 
 void BuildWinPanel(engine::Transform& root) {
@@ -91,10 +107,8 @@ void BuildLosePanel(engine::Transform& root, int markerCount) {
                                   {{0.5f, 0.5f}, {-370, 40}}, palette::kYellow);
   panel.BestMedal = &medal.gameObject();
   panel.BestText = &ui::Label("BestText", body, "", {760, 90}, {{0.5f, 0.5f}, {50, 40}},
-                              {.fontSize = 54, .color = palette::kYellow});
-  engine::RectTransform& powerUps =
-      ui::Element("CurrentPowerUpPanel", body, {860, 120}, {{0.5f, 0.5f}, {0, -110}});
-  panel.CurrentPowerUpPanel = &powerUps.gameObject();
+                              {.fontSize = 48, .color = palette::kYellow});
+  AddPowerUpIcons(panel, body);
 
   panel.ContinueButton = &ui::PushButton("ContinueButton", body, "REVIVE", {600, 160},
                                          {{0.5f, 0}, {0, 230}}, palette::kGreen, 78);

@@ -4,12 +4,15 @@
 // Sort orders stack them: the HUD low, the menu and top bar above it, the end screens and
 // the menus' popups above those, settings on top.
 
+#include "data/enums.h"
+
 namespace engine {
 class Transform;
 }
 
 namespace game {
 
+class CurrentPowerUpIcon;
 class CurrentPowerUpUI;
 class LevelTrackerUI;
 class PowerUpUI;
@@ -47,6 +50,8 @@ LevelTrackerUI& BuildLevelTracker(engine::Transform& parent, int markerCount,
 
 // The power-up room's card screen over the whole of `parent`, hidden until a room opens it.
 PowerUpUI& BuildPowerUpScreen(engine::Transform& parent);
+// One held power-up's badge, hidden until the run counts that type.
+CurrentPowerUpIcon& BuildHeldPowerUpIcon(engine::Transform& strip, PowerUpTypes type);
 // The row of held power-ups, one hidden icon per type.
 CurrentPowerUpUI& BuildPowerUpStrip(engine::Transform& parent, const ui::Place& place);
 

@@ -101,7 +101,9 @@ engine::GameObject& AddHint(engine::Transform& parent) {
   return hint.gameObject();
 }
 
-CurrentPowerUpIcon& AddHeldIcon(engine::Transform& strip, PowerUpTypes type) {
+}  // namespace
+
+CurrentPowerUpIcon& BuildHeldPowerUpIcon(engine::Transform& strip, PowerUpTypes type) {
   engine::Image& badge =
       ui::Card(std::string(EnumName(type)), strip, {118, 118}, {}, palette::kCardLight, 59);
   badge.raycastTarget = false;
@@ -114,8 +116,6 @@ CurrentPowerUpIcon& AddHeldIcon(engine::Transform& strip, PowerUpTypes type) {
   badge.gameObject().SetActive(false);
   return icon;
 }
-
-}  // namespace
 
 PowerUpUI& BuildPowerUpScreen(engine::Transform& parent) {
   engine::RectTransform& area = ui::StretchedElement("PowerUpUI", parent);
@@ -152,7 +152,7 @@ CurrentPowerUpUI& BuildPowerUpStrip(engine::Transform& parent, const ui::Place& 
   auto& held = strip.gameObject().AddComponent<CurrentPowerUpUI>();
   for (int type = 0; type < EnumCount<PowerUpTypes>(); ++type) {
     held.CurrentPowerUpIcons.emplace_back(
-        &AddHeldIcon(strip.transform(), static_cast<PowerUpTypes>(type)));
+        &BuildHeldPowerUpIcon(strip.transform(), static_cast<PowerUpTypes>(type)));
   }
   return held;
 }

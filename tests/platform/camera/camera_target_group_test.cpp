@@ -60,6 +60,20 @@ TEST_F(CameraTargetGroupTest, CentreIsWeightedAndSkipsDestroyedMembers) {
   EXPECT_EQ(group.transform().position(), glm::vec3(0, 0, 0));
 }
 
+// A body falling out of the world must not drag the camera after it.
+TEST_F(CameraTargetGroupTest, AMemberBeyondTheLeashOfTheFirstIsNotFramed) {
+  Transform& fighter = Target("fighter", {0, 0, 0});
+  Transform& enemy = Target("enemy", {4, 0, 0});
+  group.leash = 25;
+  group.AddMember(fighter);
+  group.AddMember(enemy);
+  EXPECT_EQ(group.Center(), glm::vec3(2, 0, 0));
+  enemy.SetPosition({4, -1000, 0});
+  EXPECT_FALSE(group.Framed(*group.member(1)));
+  EXPECT_TRUE(group.Framed(*group.member(0)));
+  EXPECT_EQ(group.Center(), glm::vec3(0, 0, 0));
+}
+
 TEST_F(CameraTargetGroupTest, AnEmptyGroupStaysWhereItIs) {
   group.transform().SetPosition({1, 2, 3});
   group.UpdatePlacement();

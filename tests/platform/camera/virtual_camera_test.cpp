@@ -1,5 +1,8 @@
 #include "platform/camera/virtual_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/camera/camera_rig_system.h"
@@ -79,6 +82,51 @@ TEST_F(VirtualCameraTest, DampingClosesTheGapOverTimeWithoutOvershooting) {
     previous = x;
   }
   EXPECT_NEAR(previous, 4, 4 * std::exp(-1 / 0.2f) + 1e-3f);  // one second: five damping times
+}
+
+// How far inside the picture a member's sphere lies: the least distance, in pixels, from its
+// outline to the picture's edge (negative when it pokes out).
+float InsideBy(const Camera& camera, glm::vec3 centre, float radius) {
+  const glm::vec3 at = camera.WorldToScreenPoint(centre);
+  const float pixelsPerUnit = static_cast<float>(camera.pixelHeight()) /
+                              (2 * at.z * std::tan(glm::radians(camera.fieldOfView) / 2));
+  const float r = radius * pixelsPerUnit;
+  const float w = static_cast<float>(camera.pixelWidth());
+  const float h = static_cast<float>(camera.pixelHeight());
+  return std::min({at.x - r, w - at.x - r, at.y - r, h - at.y - r});
+}
+
+class FramingTest : public VirtualCameraTest {
+ protected:
+  FramingTest() {
+    rig->aimAtTarget = true;
+    rig->frameMembers = true;
+    rig->framingMargin = 0.5f;
+    rig->fieldOfView = 10;
+    rig->distanceScale = 5;
+  }
+};
+
+// A narrow lens on a portrait screen: the camera backs off until both fighters show whole.
+TEST_F(FramingTest, MembersFarApartAreBothShownWholeWithTheMargin) {
+  Transform& enemy = CreateGameObject("enemy").transform();
+  enemy.SetPosition({16, 0, 0});
+  group->AddMember(enemy);
+  rig->followDamping = 0.2f;
+  for (int frame = 0; frame < 120; ++frame) engine.Tick(kFrame);
+  EXPECT_GT(InsideBy(*camera, fighter->position(), 1.0f), 0.0f);
+  EXPECT_GT(InsideBy(*camera, enemy.position(), 1.0f), 0.0f);
+}
+
+// The run between stages: a lazy follow lags far behind the running fighter, yet never loses it.
+TEST_F(FramingTest, AFighterRunningAwayStaysInThePictureWhileTheCameraCatchesUp) {
+  rig->followDamping = 0.5f;
+  engine.Tick(kFrame);
+  for (int frame = 0; frame < 120; ++frame) {
+    fighter->SetPosition(fighter->position() + glm::vec3(12 * kFrame, 0, 0));
+    engine.Tick(kFrame);
+    ASSERT_GT(InsideBy(*camera, fighter->position(), 1.0f), 0.0f) << "frame " << frame;
+  }
 }
 
 TEST_F(VirtualCameraTest, ShakeMovesTheCameraAndSettlesWhenItsTimeIsUp) {

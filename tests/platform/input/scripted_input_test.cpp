@@ -39,6 +39,20 @@ TEST(InputScriptTest, ParsesEveryEventAndIgnoresComments) {
   EXPECT_TRUE(input.KeyPressed("k"));
 }
 
+TEST(InputScriptTest, KeyNamesAreReadWithoutRegardToCase) {
+  for (const char* line : {"1 key K\n", "1 key k\n"}) {
+    InputScriptResult result = ParseInputScript(line);
+    ASSERT_TRUE(result.input) << result.error;
+    Input input;
+    input.SetSource(std::make_shared<ScriptedInput>(*result.input));
+    input.Sample(1);
+    EXPECT_TRUE(input.KeyPressed("k")) << line;
+  }
+  for (const char* name : {"Escape", "RETURN", "f12", "F1", "7", "space"}) {
+    EXPECT_TRUE(ParseInputScript(std::string("3 key ") + name + "\n").input) << name;
+  }
+}
+
 TEST(InputScriptTest, ATapInOneFrameRegistersPressAndRelease) {
   ScriptedInput script;
   script.Press(1, {5, 5});
@@ -62,6 +76,9 @@ TEST(InputScriptTest, MalformedLinesNameTheirLineNumber) {
       {"4 jump\n", "line 1: unknown event \"jump\""},
       {"4 key\n", "line 1: key needs a name"},
       {"4 release now\n", "line 1: unexpected \"now\""},
+      {"4 key kk\n", "line 1: unknown key \"kk\""},
+      {"1 key k\n2 key F13\n", "line 2: unknown key \"f13\""},
+      {"4 key f0\n", "line 1: unknown key \"f0\""},
       {"7\n", "line 1: missing event after the frame number"},
       {"5 move 2e38 10\n", "line 1: move at 2e38 10 lies outside the 540x960 window"},
       {"5 move -2e38 10\n", "line 1: move at -2e38 10 lies outside the 540x960 window"},

@@ -108,6 +108,7 @@ TEST_F(BodiesTest, MovedKinematicBodyTravelsAndDynamicBodyTeleports) {
   const Thing driven = AddBody({0, 5, 0}, Box(glm::vec3(0.5f)), true);
   const Thing placed = AddBody({5, 5, 0}, Box(glm::vec3(0.5f)));
   world.SetGravityEnabled(placed.body, false);
+  Run(1);  // a body's moves are motion once it has stepped
   world.SetLinearVelocity(placed.body, {0, 0, 1});
   world.MoveBody(driven.body, {{1, 5, 0}});
   world.MoveBody(placed.body, {{5, 8, 0}});
@@ -169,6 +170,32 @@ TEST_F(BodiesTest, AKinematicBodyPlacedFarAwayHandsItsJointNoVelocity) {
   world.MoveBody(pelvis.body, {{18.1f, 1, 0}});
   Run(1);
   EXPECT_NEAR(world.BodyPose(pelvis.body).position.x, 18.1f, 1e-4f);
+}
+
+// An object is created where its template stands and placed at its spot before it ever steps.
+// A swept mover (a weapon tip) took that first move for a swing: it struck what lay along the
+// way and kicked what it landed on at hundreds of units a second.
+TEST_F(BodiesTest, AMoverPlacedBeforeItsFirstStepHitsNothingOnTheWay) {
+  const ColliderId wall = [&] {
+    ColliderDesc desc;
+    desc.pose.position = {5, 1, 0};
+    desc.shape = Box({0.25f, 2, 2});
+    return world.CreateCollider(desc);
+  }();
+  const Thing struck = AddBody({10.8f, 1, 0}, Box(glm::vec3(0.5f)));
+  world.SetGravityEnabled(struck.body, false);
+  Run(1);
+
+  const Thing tip = AddTip({0, 1, 0}, 0.5f);
+  world.MoveBody(tip.body, {{10, 1, 0}});
+  const std::vector<ContactEvent> contacts = Run(1);
+
+  EXPECT_EQ(CountPair(contacts, tip.collider, wall), 0);
+  EXPECT_LT(glm::length(world.LinearVelocity(struck.body)), 5.0f);
+
+  // Once it has stepped, its moves are swings again, swept for what they pass.
+  world.MoveBody(tip.body, {{0, 1, 0}});
+  EXPECT_EQ(CountPair(Run(1), tip.collider, wall), 1);
 }
 
 }  // namespace

@@ -184,20 +184,30 @@ TEST_F(ContactsTest, SimultaneousContactsArriveSortedByColliderPair) {
 TEST_F(ContactsTest, FastKinematicTipDoesNotPassThroughABody) {
   const Thing target = AddBody({0, 5, 0}, Box({0.05f, 1, 1}));
   world.SetGravityEnabled(target.body, false);
-  BodyDesc tipDesc;
-  tipDesc.pose.position = {-3, 5, 0};
-  tipDesc.kinematic = true;
-  tipDesc.continuous = true;
-  const BodyId tip = world.CreateBody(tipDesc);
-  ColliderDesc sphere;
-  sphere.body = tip;
-  sphere.shape = Sphere(0.2f);
-  const ColliderId tipCollider = world.CreateCollider(sphere);
+  const Thing tip = AddTip({-3, 5, 0}, 0.2f);
   Run(1);
-  world.MoveBody(tip, {{3, 5, 0}});  // 6 units in one step, straight through the thin box
+  world.MoveBody(tip.body, {{3, 5, 0}});  // 6 units in one step, straight through the thin box
   const std::vector<ContactEvent> events = Run(1);
-  ASSERT_EQ(CountPair(events, tipCollider, target.collider), 1);
+  ASSERT_EQ(CountPair(events, tip.collider, target.collider), 1);
   EXPECT_NEAR(events.front().point.x, 0.0f, 0.3f);
+}
+
+// A weapon tip cannot be stopped; pressed into a body it must report the touch and leave the
+// shove to the game (a knock-back), or it lifts whatever stands in its way into the air.
+TEST_F(ContactsTest, ASweptKinematicTipTouchesABodyWithoutShovingIt) {
+  const Thing target = AddBody({0, 5, 0}, Box(glm::vec3(0.5f)), false, 10);
+  world.SetGravityEnabled(target.body, false);
+  const Thing tip = AddTip({-1.2f, 5, 0}, 0.3f);
+  Run(1);
+  std::vector<ContactEvent> events;
+  for (int step = 1; step <= 10; ++step) {
+    world.MoveBody(tip.body, {{-1.2f + 0.1f * static_cast<float>(step), 5, 0}});  // 5 units/s
+    const std::vector<ContactEvent> now = Run(1);
+    events.insert(events.end(), now.begin(), now.end());
+  }
+  EXPECT_EQ(CountPair(events, tip.collider, target.collider), 1);
+  EXPECT_LT(glm::length(world.LinearVelocity(target.body)), 0.01f);
+  EXPECT_NEAR(world.BodyPose(target.body).position.x, 0.0f, 0.01f);
 }
 
 TEST_F(ContactsTest, FastDynamicArrowDoesNotPassThroughAWall) {

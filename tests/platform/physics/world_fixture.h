@@ -47,6 +47,13 @@ class WorldFixture : public ::testing::Test {
     return {body, world.CreateCollider(collider)};
   }
 
+  // A swept kinematic sphere, as a weapon tip is.
+  Thing AddTip(glm::vec3 position, float radius) {
+    const Thing tip = AddBody(position, Sphere(radius), /*kinematic=*/true);
+    world.SetContinuous(tip.body, true);
+    return tip;
+  }
+
   engine::ColliderId AddTrigger(engine::BodyId body, engine::ShapeDesc shape) {
     engine::ColliderDesc collider;
     collider.body = body;

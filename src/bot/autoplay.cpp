@@ -1,0 +1,154 @@
+#include "bot/autoplay.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "bot/fight_tactics.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/trace.h"
+
+namespace bot {
+namespace {
+
+constexpr int kButtonCooldownFrames = 30;    // a screen's buttons settle before the next press
+constexpr float kFingerStep = 3;             // pixels per frame; only the direction steers
+constexpr float kFingerRoam = 160;           // pixels from the press before lifting to re-centre
+constexpr std::int64_t kOpenTapFrames = 60;  // between taps that start play or a section
+constexpr std::int64_t kStuckFrames = 600;   // on one screen before any button is tried
+constexpr std::int64_t kFallbackFrames = 90;
+constexpr std::int64_t kSettleFrames = 90;  // a changed screen is read this long before a press
+constexpr std::int64_t kGlanceFrames = 15;  // frames between looks at the buttons while steering
+constexpr std::int64_t kSearchAfterFrames = 120;  // with no enemy in view before walking about
+constexpr std::uint64_t kBotStream = 0x9e3779b97f4a7c15ull;  // keeps the bot's draws its own
+
+std::string ButtonNames(const ScreenView& view) {
+  std::string names;
+  for (const SeenButton& button : view.buttons) names += button.name + ";";
+  return names;
+}
+
+void Release(engine::InputFrame& frame) {
+  if (frame.pointerDown) frame.pointerReleasedThisFrame = true;
+  frame.pointerDown = false;
+}
+
+void Press(glm::vec2 at, engine::InputFrame& frame) {
+  frame.pointerPosition = at;
+  frame.pointerPressedThisFrame = true;
+  frame.pointerDown = true;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(engine::Engine& engine, AutoplaySettings settings)
+    : engine_(engine), settings_(settings), random_(settings.seed ^ kBotStream) {}
+
+void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
+  // While the finger steers, the buttons are glanced at now and then.
+  const bool glance = !frame.pointerDown || frameIndex % kGlanceFrames == 0;
+  const ScreenView view = LookAt(engine_, glance);
+  NoteDeath(view);
+  if (view.interfaceSeen) {
+    if (std::string screen = ButtonNames(view); screen != screen_) {
+      screen_ = std::move(screen);
+      screenSince_ = frameIndex;
+    }
+  }
+  if (tapping_) {
+    tapping_ = false;
+    Release(frame);
+    return;
+  }
+  if (buttonCooldown_ > 0) --buttonCooldown_;
+  // A screen is read before it is pressed: an offer's way to decline may come a moment later.
+  if (frameIndex - screenSince_ >= kSettleFrames && PressButton(view, frame)) return;
+  if (view.Fighting()) {
+    lastFightFrame_ = frameIndex;
+    framesWithoutFoe_ = 0;
+    const std::optional<Swing> swing = ChooseSwing(view, frameIndex);
+    Steer(view, swing ? std::optional<glm::vec2>(swing->direction) : std::nullopt, frame);
+    return;
+  }
+  if (TryStuckButton(view, frameIndex, frame)) return;
+  if (view.fighterTip && ++framesWithoutFoe_ > kSearchAfterFrames) {
+    Steer(view, SearchDirection(frameIndex), frame);
+    return;
+  }
+  if (frame.pointerDown) {
+    Release(frame);
+  } else if (view.openArea && frameIndex % kOpenTapFrames == 0) {
+    Tap(*view.openArea, frame);
+  }
+}
+
+void Autoplay::NoteDeath(const ScreenView& view) {
+  const bool fighting = view.Fighting();
+  if (fighting) {
+    float best = 1e9f;
+    for (const SeenEnemy& enemy : view.enemies) {
+      if (!enemy.standing || !view.fighter) continue;
+      const float distance = glm::distance(enemy.body.screen, *view.fighter);
+      if (distance < best) {
+        best = distance;
+        nearestFoe_ = enemy.body.name;
+      }
+    }
+  } else if (wasFighting_ && view.fighter && !view.fighterTip) {
+    // The fighter fell with its weapon: the nearest enemy is the one that got it.
+    engine::Trace::Record("AutoplayDeath", {{"enemy", nearestFoe_}});
+  }
+  wasFighting_ = fighting;
+}
+
+bool Autoplay::PressButton(const ScreenView& view, engine::InputFrame& frame) {
+  if (buttonCooldown_ > 0) return false;
+  const std::optional<SeenButton> button =
+      ChooseButton(view.buttons, DefaultButtonRules(), {settings_.watchAdverts},
+                   static_cast<unsigned>(random_.Range(0, 1 << 16)));
+  if (!button) return false;
+  if (frame.pointerDown) {
+    Release(frame);  // lift the steering finger first
+    return true;
+  }
+  engine::Trace::Record("AutoplayPress", {{"button", button->name}, {"label", button->label}});
+  Tap(button->centre, frame);
+  return true;
+}
+
+void Autoplay::Steer(const ScreenView& view, std::optional<glm::vec2> direction,
+                     engine::InputFrame& frame) {
+  if (!frame.pointerDown) {
+    if (!view.openArea) return;
+    home_ = finger_ = *view.openArea;
+    Press(home_, frame);
+    return;
+  }
+  if (direction) finger_ += *direction * kFingerStep;
+  frame.pointerPosition = finger_;
+  if (glm::distance(finger_, home_) > kFingerRoam) Release(frame);
+}
+
+bool Autoplay::TryStuckButton(const ScreenView& view, std::int64_t frameIndex,
+                              engine::InputFrame& frame) {
+  if (!view.interfaceSeen) return false;
+  const std::int64_t calmSince = std::max(screenSince_, lastFightFrame_);
+  if (frameIndex - calmSince < kStuckFrames || frameIndex < nextFallbackFrame_) return false;
+  nextFallbackFrame_ = frameIndex + kFallbackFrames;
+  const auto button = FallbackButton(view.buttons, DefaultButtonRules(), fallbackAttempt_++);
+  if (!button) return false;
+  if (frame.pointerDown) {
+    Release(frame);
+  } else {
+    Tap(button->centre, frame);
+  }
+  return true;
+}
+
+void Autoplay::Tap(glm::vec2 at, engine::InputFrame& frame) {
+  Press(at, frame);
+  tapping_ = true;
+  buttonCooldown_ = kButtonCooldownFrames;
+}
+
+}  // namespace bot

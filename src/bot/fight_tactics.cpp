@@ -1,0 +1,77 @@
+#include "bot/fight_tactics.h"
+
+#include <glm/geometric.hpp>
+
+namespace bot {
+namespace {
+
+constexpr float kMissileReach = 220;  // pixels from the fighter at which a missile is met
+constexpr float kParryReach = 110;    // pixels from the tip at which an enemy blade is met
+constexpr float kChopHeight = 70;     // pixels above and below the enemy's middle
+constexpr std::int64_t kChopFrames = 12;
+constexpr float kCloseEnough = 6;  // pixels: the tip is on target
+constexpr std::int64_t kSearchLegFrames = 180;
+
+template <class Thing, class Where>
+const Thing* Nearest(const std::vector<Thing>& things, glm::vec2 to, float within, Where where) {
+  const Thing* nearest = nullptr;
+  float best = within;
+  for (const Thing& thing : things) {
+    const std::optional<glm::vec2> at = where(thing);
+    if (!at) continue;
+    const float distance = glm::distance(*at, to);
+    if (distance < best) {
+      best = distance;
+      nearest = &thing;
+    }
+  }
+  return nearest;
+}
+
+std::optional<Swing> Target(const ScreenView& view, std::int64_t frame) {
+  const glm::vec2 tip = *view.fighterTip;
+  const glm::vec2 fighter = view.fighter.value_or(tip);
+  constexpr float kAnywhere = 1e9f;
+  if (const SeenThing* missile =
+          Nearest(view.missiles, fighter, kMissileReach,
+                  [](const SeenThing& m) { return std::optional<glm::vec2>(m.screen); })) {
+    return Swing{Aim::Deflect, missile->screen, {}};
+  }
+  const auto standingTip = [](const SeenEnemy& e) {
+    return e.standing ? e.tip : std::optional<glm::vec2>();
+  };
+  if (const SeenEnemy* blade = Nearest(view.enemies, tip, kParryReach, standingTip)) {
+    return Swing{Aim::Parry, *blade->tip, {}};
+  }
+  const SeenEnemy* foe = Nearest(view.enemies, fighter, kAnywhere, [](const SeenEnemy& e) {
+    return e.standing ? std::optional<glm::vec2>(e.body.screen) : std::nullopt;
+  });
+  // A body that has just been struck still stands a moment later.
+  if (!foe) {
+    foe = Nearest(view.enemies, fighter, kAnywhere,
+                  [](const SeenEnemy& e) { return std::optional<glm::vec2>(e.body.screen); });
+  }
+  if (!foe) return std::nullopt;
+  const float chop = (frame / kChopFrames) % 2 == 0 ? kChopHeight : -kChopHeight;
+  return Swing{Aim::Strike, foe->body.screen + glm::vec2(0, chop), {}};
+}
+
+}  // namespace
+
+glm::vec2 SearchDirection(std::int64_t frame) {
+  const float side = (frame / kSearchLegFrames) % 2 == 0 ? 1.0f : -1.0f;
+  const float bob = (frame / kChopFrames) % 2 == 0 ? 0.3f : -0.3f;
+  return glm::normalize(glm::vec2(side, bob));
+}
+
+std::optional<Swing> ChooseSwing(const ScreenView& view, std::int64_t frame) {
+  if (!view.Fighting()) return std::nullopt;
+  std::optional<Swing> swing = Target(view, frame);
+  if (!swing) return std::nullopt;
+  const glm::vec2 offset = swing->target - *view.fighterTip;
+  if (glm::length(offset) < kCloseEnough) return std::nullopt;
+  swing->direction = glm::normalize(offset);
+  return swing;
+}
+
+}  // namespace bot

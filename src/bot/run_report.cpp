@@ -1,0 +1,86 @@
+#include "bot/run_report.h"
+
+#include <map>
+#include <string>
+
+namespace bot {
+namespace {
+
+struct ChapterPlay {
+  bool won = false;
+  double startSeconds = 0;
+  double seconds = 0;
+  long long coins = 0;
+  int deaths = 0;
+};
+
+std::string EventOf(const nlohmann::ordered_json& line) {
+  return line.value("event", std::string());
+}
+
+}  // namespace
+
+int RunReport::chaptersWon() const {
+  int won = 0;
+  for (const auto& line : capture_.lines()) {
+    if (EventOf(line) == "OnLevelEnd" && line.value("win", false)) ++won;
+  }
+  return won;
+}
+
+nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
+                                       double wallSeconds) const {
+  std::map<int, ChapterPlay> chapters;
+  std::map<std::string, int> deaths;
+  long long coins = 0;
+  int powerUps = 0;
+  int chapter = -1;
+  for (const auto& line : capture_.lines()) {
+    const std::string event = EventOf(line);
+    const double t = line.value("t", 0.0);
+    if (event == "OnLevelSetup") {
+      chapter = line.value("chapter", 0);
+      if (!chapters.contains(chapter)) chapters[chapter].startSeconds = t;
+    } else if (event == "OnCurrencyCollected") {
+      const long long amount = line.value("amount", 0LL);
+      coins += amount;
+      if (chapter >= 0) chapters[chapter].coins += amount;
+    } else if (event == "OnPowerUpSelected") {
+      ++powerUps;
+    } else if (event == "AutoplayDeath") {
+      ++deaths[line.value("enemy", std::string("unknown"))];
+    } else if (event == "OnLevelEnd" && chapter >= 0) {
+      ChapterPlay& play = chapters[chapter];
+      if (line.value("win", false)) {
+        play.won = true;
+        play.seconds = t - play.startSeconds;
+      } else {
+        ++play.deaths;
+      }
+    }
+  }
+  nlohmann::ordered_json played = nlohmann::ordered_json::array();
+  int won = 0;
+  for (auto& [number, play] : chapters) {
+    if (!play.won) play.seconds = gameSeconds - play.startSeconds;
+    won += play.won ? 1 : 0;
+    played.push_back({{"chapter", number},
+                      {"won", play.won},
+                      {"seconds", play.seconds},
+                      {"coins", play.coins},
+                      {"deaths", play.deaths}});
+  }
+  nlohmann::ordered_json byEnemy = nlohmann::ordered_json::object();
+  for (const auto& [enemy, count] : deaths) byEnemy[enemy] = count;
+  return {{"seed", seed_},
+          {"chapters_won", won},
+          {"chapters", played},
+          {"deaths", byEnemy},
+          {"coins", coins},
+          {"powerups", powerUps},
+          {"frames", frames},
+          {"game_seconds", gameSeconds},
+          {"wall_seconds", wallSeconds}};
+}
+
+}  // namespace bot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/trace.h"
+
+namespace bot {
+
+// What one autoplayed run came to, read from the game's trace as it is recorded: chapters set
+// up and won, the game time and coins of each, deaths by the enemy that dealt them, power-ups
+// taken. One JSON object per run, the sweep's line.
+class RunReport {
+ public:
+  explicit RunReport(std::uint64_t seed) : seed_(seed) {}
+
+  [[nodiscard]] int chaptersWon() const;
+  [[nodiscard]] nlohmann::ordered_json Line(std::int64_t frames, double gameSeconds,
+                                            double wallSeconds) const;
+
+ private:
+  std::uint64_t seed_;
+  engine::Trace::Capture capture_;
+};
+
+}  // namespace bot

@@ -1,0 +1,162 @@
+#include "bot/screen_view.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_tree.h"
+
+namespace bot {
+namespace {
+
+// What flies at the fighter, by the start of its object's name.
+constexpr std::array<std::string_view, 2> kMissileNames = {"Arrow", "Bomb"};
+
+// Where the open play area is looked for, as fractions of the window, lower middle first.
+constexpr std::array<glm::vec2, 6> kOpenAreaCandidates = {
+    {{0.5f, 0.26f}, {0.5f, 0.18f}, {0.3f, 0.26f}, {0.7f, 0.26f}, {0.5f, 0.4f}, {0.5f, 0.6f}}};
+
+// Where `world` is drawn; empty behind the camera, and off the window unless `beyondEdges`
+// (a weapon swung past the edge is still held).
+std::optional<glm::vec2> Project(const engine::Camera& camera, glm::vec3 world, glm::vec2 size,
+                                 bool beyondEdges = false) {
+  const glm::vec3 screen = camera.WorldToScreenPoint(world);
+  if (screen.z <= 0) return std::nullopt;
+  const bool inside = screen.x >= 0 && screen.y >= 0 && screen.x <= size.x && screen.y <= size.y;
+  if (!inside && !beyondEdges) return std::nullopt;
+  return glm::vec2(screen);
+}
+
+const engine::GameObject* FindActive(const engine::GameObject& object, std::string_view name) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.name() == name) return &object;
+  for (const engine::Transform* child : object.transform().children()) {
+    if (const auto* found = FindActive(child->gameObject(), name)) return found;
+  }
+  return nullptr;
+}
+
+// The middle of a body: its shell collider's centre, else its root.
+glm::vec3 BodyCentre(const engine::GameObject& root) {
+  if (const auto* shell = root.GetComponent<engine::CapsuleCollider>()) {
+    return root.transform().TransformPoint(shell->center);
+  }
+  return root.transform().position();
+}
+
+bool Standing(const engine::GameObject& root) {
+  const auto* shell = root.GetComponent<engine::Collider>();
+  return !shell || shell->enabled();
+}
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+// The first text written on a button, as the player reads it.
+std::string LabelOf(const engine::GameObject& object) {
+  if (!object.activeInHierarchy()) return "";
+  if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) {
+    if (!text->text.empty()) return UpperCase(text->text);
+  }
+  for (const engine::Transform* child : object.transform().children()) {
+    if (std::string label = LabelOf(child->gameObject()); !label.empty()) return label;
+  }
+  return "";
+}
+
+// The control a press at `point` reaches, found as the event system finds it.
+engine::PointerTarget* PressHandlerAt(const engine::UiTree& tree, glm::vec2 point) {
+  const std::vector<engine::RaycastHit> hits = tree.Raycast(point);
+  if (hits.empty()) return nullptr;
+  for (engine::Transform* t = &hits.front().gameObject->transform(); t; t = t->parent()) {
+    for (engine::PointerTarget* target : t->gameObject().GetComponents<engine::PointerTarget>()) {
+      if (target->enabled() && target->HandlesPress()) return target;
+    }
+  }
+  return nullptr;
+}
+
+void LookAtWorld(engine::Scene& scene, const engine::Camera& camera, ScreenView& view) {
+  if (const engine::GameObject* player = scene.FindWithTag("Player")) {
+    view.fighter = Project(camera, BodyCentre(*player), view.screenSize);
+    if (const engine::GameObject* tip = FindActive(*player, "Tip")) {
+      view.fighterTip = Project(camera, tip->transform().position(), view.screenSize, true);
+    }
+  }
+  scene.VisitAll(false, [&](const engine::GameObject& object) {
+    if (object.CompareTag("Enemy") && !object.transform().parent()) {
+      if (auto body = Project(camera, BodyCentre(object), view.screenSize)) {
+        SeenEnemy enemy{{object.name(), *body}, std::nullopt, Standing(object)};
+        if (const engine::GameObject* tip = FindActive(object, "Tip")) {
+          enemy.tip = Project(camera, tip->transform().position(), view.screenSize, true);
+        }
+        view.enemies.push_back(std::move(enemy));
+      }
+      return true;
+    }
+    for (std::string_view missile : kMissileNames) {
+      if (!object.name().starts_with(missile)) continue;
+      if (auto at = Project(camera, object.transform().position(), view.screenSize)) {
+        view.missiles.push_back({object.name(), *at});
+      }
+    }
+    return true;
+  });
+}
+
+void LookAtInterface(engine::Engine& engine, ScreenView& view) {
+  view.interfaceSeen = true;
+  std::array<engine::Scene*, 2> scenes = {&engine.activeScene(), &engine.persistentScene()};
+  const engine::UiTree tree = engine::UiTree::Gather(scenes);
+  for (engine::Selectable* selectable : tree.selectables()) {
+    auto* button = dynamic_cast<engine::Button*>(selectable);
+    if (!button || !button->IsInteractable()) continue;
+    const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) continue;
+    const engine::UiRect bounds = rect->ScreenBounds();
+    const glm::vec2 centre(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    // Hidden under another panel, or off screen: a finger cannot reach it.
+    if (PressHandlerAt(tree, centre) != button) continue;
+    view.buttons.push_back(
+        {button->gameObject().name(), LabelOf(button->gameObject()), glm::round(centre)});
+  }
+  for (glm::vec2 fraction : kOpenAreaCandidates) {
+    const glm::vec2 point = glm::round(fraction * view.screenSize);
+    if (!PressHandlerAt(tree, point)) {
+      view.openArea = point;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+bool ScreenView::Fighting() const {
+  return fighterTip && !enemies.empty();
+}
+
+ScreenView LookAt(engine::Engine& engine, bool withInterface) {
+  ScreenView view;
+  if (const engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>()) {
+    view.screenSize = ui->screenSize();
+  }
+  if (const engine::Camera* camera = engine::Camera::Main()) {
+    LookAtWorld(engine.activeScene(), *camera, view);
+  }
+  if (withInterface) LookAtInterface(engine, view);
+  return view;
+}
+
+}  // namespace bot

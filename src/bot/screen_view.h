@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace bot {
+
+// A body or a flying thing as the player sees it: where it is drawn, in window pixels with the
+// origin at the bottom-left, and what it is called in the scene.
+struct SeenThing {
+  std::string name;
+  glm::vec2 screen{0};
+};
+
+// An enemy on screen: its body and, while it holds one, its weapon's tip.
+struct SeenEnemy {
+  SeenThing body;
+  std::optional<glm::vec2> tip;  // may lie past the window's edge
+  // Its body can be struck now: false once it has fallen, and for the moment after a hit while
+  // the struck body cools down.
+  bool standing = true;
+};
+
+// A pressable button: its object's name, the text written on it (upper case) and the point a
+// finger would press.
+struct SeenButton {
+  std::string name;
+  std::string label;
+  glm::vec2 centre{0};
+};
+
+// One frame of what a player sees: the fighter, its weapon tip, the enemies, the arrows and
+// bombs in flight and the buttons that a press would reach. Gathered from the scene's drawn
+// positions through the game camera and from the interface as the event system sees it; it
+// holds no reference into the scene.
+struct ScreenView {
+  glm::vec2 screenSize{540, 960};
+  std::optional<glm::vec2> fighter;
+  // None while the fighter holds no live weapon; may lie past the window's edge.
+  std::optional<glm::vec2> fighterTip;
+  std::vector<SeenEnemy> enemies;
+  std::vector<SeenThing> missiles;
+  bool interfaceSeen = false;  // buttons and openArea were looked at
+  std::vector<SeenButton> buttons;
+  // A point where a press reaches no button: the open play area, if there is one in view.
+  std::optional<glm::vec2> openArea;
+
+  // The fighter holds a weapon and an enemy is in view.
+  [[nodiscard]] bool Fighting() const;
+};
+
+// Looks at the engine's current frame: the world (fighters, tips, missiles, whose names are
+// matched by their start), then the interface (buttons, the open play area). Looking at the
+// interface costs a walk of its whole tree, so a caller may leave it out and keep the buttons
+// empty.
+[[nodiscard]] ScreenView LookAt(engine::Engine& engine, bool withInterface = true);
+
+}  // namespace bot

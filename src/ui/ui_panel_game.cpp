@@ -1,0 +1,55 @@
+#include "ui/ui_panel_game.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "flow/game_manager.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/ui_tweens.h"
+#include "save/save_mgr.h"
+#include "ui/ui_panel_top.h"
+
+namespace game {
+namespace {
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+std::string DuelDisplayName(const std::string& savedName) {
+  return savedName == "PLAYER" ? "YOU" : UpperCase(savedName);
+}
+
+void UIPanelGame::OnOpen() {
+  if (GameManager::PvpMode) {
+    UIPanelTop::Close();
+    if (DuelHealthbarUI.Panel) DuelHealthbarUI.Panel->SetActive(true);
+    if (DuelHealthbarUI.PlayerNameText && SaveMgr::SaveData) {
+      DuelHealthbarUI.PlayerNameText->text = DuelDisplayName(SaveMgr::SaveData->Name);
+    }
+    if (DuelHealthbarUI.EnemyNameText) {
+      DuelHealthbarUI.EnemyNameText->text = UpperCase(GameManager::PvpName);
+    }
+  }
+  if (HealthbarParent) HealthbarParent->SetActive(true);
+}
+
+void UIPanelGame::ShowHitCounter() {
+  if (!HitComboText || GameManager::Instance().HitCombo < 2) return;
+  HideCombo.Kill();
+  auto* group = HitComboText->gameObject().GetComponent<engine::CanvasGroup>();
+  if (group) group->alpha = 1;
+  engine::Transform& counter = HitComboText->transform();
+  counter.SetLocalScale(glm::vec3(kComboPopScale));
+  engine::TweenScale(counter, 1, kComboPopSeconds);
+  HitComboText->text = "HIT\nx" + std::to_string(GameManager::Instance().HitCombo);
+  if (group)
+    HideCombo = engine::TweenFade(*group, 0, kComboFadeSeconds).SetDelay(kComboHoldSeconds);
+}
+
+}  // namespace game

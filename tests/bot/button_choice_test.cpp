@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bot/button_choice.h"
+
+namespace bot {
+namespace {
+
+SeenButton Button(std::string name, std::string label) {
+  return {std::move(name), std::move(label), {10, 20}};
+}
+
+TEST(ButtonChoiceTest, EachScreenGetsTheAnswerItsButtonsCallFor) {
+  struct Case {
+    const char* screen;
+    std::vector<SeenButton> buttons;
+    bool watchAdverts;
+    const char* pressed;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {"lose, declining",
+       {Button("ContinueButton", "REVIVE"), Button("RestartButton", "RESTART")},
+       false,
+       "RestartButton"},
+      {"lose, watching",
+       {Button("ContinueButton", "REVIVE"), Button("RestartButton", "RESTART")},
+       true,
+       "ContinueButton"},
+      {"advert offer",
+       {Button("WatchButton", "+3 CARDS"), Button("Decline", "no thanks")},
+       false,
+       "Decline"},
+      {"win",
+       {Button("CurrencyRVButton", "x3"), Button("NextButton", "NEXT")},
+       false,
+       "NextButton"},
+      {"win, watching",
+       {Button("CurrencyRVButton", "x3"), Button("NextButton", "NEXT")},
+       true,
+       "CurrencyRVButton"},
+      {"menu", {Button("WeaponsButton", "WEAPONS"), Button("SettingsButton", "")}, false, ""},
+      {"unknown", {Button("Mystery", "PRESS ME")}, false, ""},
+      {"power-up room",
+       {Button("PowerUpCard0", "HEAL"), Button("PowerUpCard1", "ARMOUR")},
+       false,
+       "PowerUpCard0"},
+      {"advert cards",
+       {Button("PowerUpCard0", "HEAL"), Button("ContinueButton", "NO THANKS")},
+       false,
+       "ContinueButton"},
+      {"advert cards, watching",
+       {Button("PowerUpCard0", "HEAL"), Button("ContinueButton", "NO THANKS")},
+       true,
+       "PowerUpCard0"},
+      {"blank advert card",
+       {Button("BlankCard0", ""), Button("ContinueButton", "NO THANKS")},
+       true,
+       "BlankCard0"},
+  };
+  for (const Case& c : cases) {
+    const auto chosen = ChooseButton(c.buttons, DefaultButtonRules(), {c.watchAdverts}, 0);
+    EXPECT_EQ(chosen ? chosen->name : "", c.pressed) << c.screen;
+  }
+}
+
+TEST(ButtonChoiceTest, ACardIsPickedAmongThoseShown) {
+  const std::vector<SeenButton> cards = {Button("Card0", "SPEED"), Button("Card1", "HEAL"),
+                                         Button("Card2", "ARMOR")};
+  for (unsigned pick = 0; pick < 6; ++pick) {
+    EXPECT_EQ(ChooseButton(cards, DefaultButtonRules(), {}, pick)->name, cards[pick % 3].name);
+  }
+}
+
+TEST(ButtonChoiceTest, WhenStuckTheBotTriesEveryButtonButThoseItAvoids) {
+  const std::vector<SeenButton> buttons = {Button("SettingsButton", ""), Button("Mystery", "GO"),
+                                           Button("Other", "ON")};
+  EXPECT_EQ(FallbackButton(buttons, DefaultButtonRules(), 0)->name, "Mystery");
+  EXPECT_EQ(FallbackButton(buttons, DefaultButtonRules(), 1)->name, "Other");
+  EXPECT_EQ(FallbackButton(buttons, DefaultButtonRules(), 2)->name, "Mystery");
+  EXPECT_FALSE(FallbackButton({}, DefaultButtonRules(), 0));
+}
+
+}  // namespace
+}  // namespace bot
