@@ -113,6 +113,11 @@ class GameManager : public Singleton<GameManager> {
   // The mission that counts a level of `type`, besides the count of every upgrade.
   [[nodiscard]] static MissionType UpgradeMission(UpgradeType type);
 
+  // Duels: a new opponent in the duel statics, and the two ways into the duel arena.
+  void SetupRandomPvpEnemy(const std::string& name);
+  void ChallengeDuel();
+  void AcceptDuel_RV();
+
   // The run's outcome and its economy.
   void OnEnemyDeath(EnemyController& enemy);
   void ExplodeCurrency(int amount, glm::vec3 position);

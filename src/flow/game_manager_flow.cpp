@@ -242,6 +242,7 @@ engine::Routine GameManager::RunToNextSection() {
   }
   if (DuelMgr::Instance().RequestDuel()) {
     co_await engine::WaitSeconds(0.25);
+    SetupRandomPvpEnemy(DbMgr::Instance().Tables().NameDb.GetRandom());
     RaiseTraced(OnOfferDuel, "OnOfferDuel");
     while (UIPanelPvPPopup::IsOpen()) co_await engine::NextFrame();
     co_await engine::WaitSeconds(0.25);

@@ -1,9 +1,9 @@
 // How a run ends: won, lost, restarted from the first chapter or revived at its section.
 #include "combat/player_controller.h"
-#include "flow/game_state_mgr.h"
 #include "data/config.h"
 #include "flow/game_manager.h"
 #include "flow/game_manager_trace.h"
+#include "flow/game_state_mgr.h"
 #include "flow/scene_loader.h"
 #include "progression/duel_mgr.h"
 #include "progression/mission_controller.h"
@@ -54,15 +54,6 @@ void GameManager::Lose() {
   PlayerController->Dir = {0, 0, 0};
   PlayerController->SetEnabled(false);
   EndRun(false);
-}
-
-void GameManager::WinPvpDuel() {
-  if (RunEnded) return;
-  DuelMgr::Instance().UpdateLastDuelTime();
-  PlayerController->Dir = {0, 0, 0};
-  PlayerController->SetEnabled(false);
-  SuperWeapon = false;
-  EndRun(true);
 }
 
 void GameManager::EndRun(bool won) {

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "platform/engine/engine.h"
 
 namespace game {
 
-// Offers duels between sections. Until duels are built, it never grants one, so the run to the
-// next stage always hands control straight back to the player.
+// Decides when a duel is offered between sections: once enough sections have been cleared in
+// all, and then no sooner than `duelDelay` seconds of game time after the last duel offered
+// or fought.
 class DuelMgr : public Singleton<DuelMgr> {
  public:
-  [[nodiscard]] bool RequestDuel() { return false; }
+  // Asked on arrival at a new fighting stage; a grant moves the last duel time to now.
+  [[nodiscard]] bool RequestDuel();
 
   // Game time when a duel was last offered or ended; spaces the offers.
   float LAST_DUEL_TIME = 0;
-  void UpdateLastDuelTime() { LAST_DUEL_TIME = engine::Engine::Current().time().time(); }
+  void UpdateLastDuelTime();
 };
 
 }  // namespace game

@@ -1,28 +1,20 @@
 #include "ui/ui_panel_game.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "flow/game_manager.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/ui_tweens.h"
+#include "platform/ui/rich_text.h"
 #include "save/save_mgr.h"
 #include "ui/ui_panel_top.h"
+#include "ui/upper_case.h"
 
 namespace game {
-namespace {
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-}  // namespace
 
 std::string DuelDisplayName(const std::string& savedName) {
-  return savedName == "PLAYER" ? "YOU" : UpperCase(savedName);
+  // Shown through rich text: a typed tag shows as the characters typed.
+  return savedName == "PLAYER" ? "YOU" : engine::EscapeRichText(UpperCase(savedName));
 }
 
 void UIPanelGame::OnOpen() {

@@ -2,13 +2,17 @@
 
 #include "data/config.h"
 #include "flow/game_manager.h"
+#include "flow/game_state_mgr.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/ui_tweens.h"
+#include "platform/ui/rich_text.h"
 #include "save/save_mgr.h"
 #include "ui/ui_panel_customize.h"
 #include "ui/ui_panel_duels.h"
+#include "ui/ui_panel_game.h"
 #include "ui/ui_panel_missions.h"
 #include "ui/ui_panel_top.h"
+#include "ui/upper_case.h"
 
 namespace game {
 namespace {
@@ -33,6 +37,7 @@ void UIPanelMenu::OnOpen() {
   ShowButtonsForProgress();
   if (CanvasGroup && CanvasGroup->alpha <= 0) CanvasGroup->alpha = 1;
   PulseStartText();
+  if (GameManager::PvpMode) StartRoutine(DuelCountdown());
 }
 
 void UIPanelMenu::OnClose() {
@@ -76,6 +81,31 @@ void UIPanelMenu::ToggleTutorial(bool value) {
   SetActive(WeaponsButton, !value);
   SetActive(MissionsButton, !value);
   TutorialPanel->SetActive(value);
+}
+
+engine::Routine UIPanelMenu::DuelCountdown() {
+  if (PlayerNameText && SaveMgr::SaveData) {
+    PlayerNameText->text = DuelDisplayName(SaveMgr::SaveData->Name);
+  }
+  if (EnemyNameText) EnemyNameText->text = engine::EscapeRichText(UpperCase(GameManager::PvpName));
+  if (VsPanel) VsPanel->SetActive(true);
+  if (StartText) StartText->gameObject().SetActive(false);
+  if (UpgradePanel) UpgradePanel->SetActive(false);
+  for (const auto* button : {&WeaponsButton, &DuelsButton, &SuperWeaponButton, &MissionsButton}) {
+    SetActive(*button, false);
+  }
+  if (CountdownText) {
+    CountdownText->gameObject().SetActive(true);
+    for (const char* count : {"3", "2", "1"}) {
+      CountdownText->text = count;
+      co_await engine::WaitSeconds(1);
+    }
+    CountdownText->text = "DUEL!";
+    co_await engine::WaitSeconds(0.75);
+    CountdownText->gameObject().SetActive(false);
+  }
+  GameStateMgr::Instance().SetState(GameStateMgr::GameState);
+  GameManager::Instance().StartSection();
 }
 
 // Reopening starts the pulse afresh rather than stacking a second one on the first.

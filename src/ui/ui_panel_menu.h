@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui_panel.h"
+#include "platform/engine/routine.h"
 #include "platform/tween/tween_handle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -45,6 +46,8 @@ class UIPanelMenu : public UIPanel<UIPanelMenu> {
 
  private:
   void ShowButtonsForProgress();
+  // In a duel the title gives way to the versus plate and a 3-2-1 count that starts the fight.
+  engine::Routine DuelCountdown();
   void PulseStartText();
 
   engine::TweenHandle pulse_;

@@ -8,6 +8,7 @@
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/engine/trace.h"
+#include "save/record_json.h"
 #include "save/save_mgr.h"
 #include "support/game_harness.h"
 
@@ -116,15 +117,21 @@ TEST_F(LevelFlowTest, ClearingASectionSavesExactlyOneSectionAndRunsToTheNextStag
   }
 }
 
-TEST_F(LevelFlowTest, ADuelChangesNothingSaved) {
+TEST_F(LevelFlowTest, ADuelChangesNothingSavedButItsWin) {
   GameManager::PvpMode = true;
   harness.Boot();
   harness.Step();
-  const std::string before = harness.SavedFileText();
+  SaveData before = harness.save();
   manager().StartSection();
   ClearSection();
   harness.Step();
-  EXPECT_EQ(harness.SavedFileText(), before);
+  // Clearing the arena's one section wins the duel, which books the win and nothing else.
+  before.DuelWins += 1;
+  before.Tickets += 1;
+  before.CurrentHealth = manager().PlayerController->MaxHealth;
+  before.PlayerMissionData = harness.save().PlayerMissionData;  // the kill counted, as ever
+  EXPECT_EQ(RecordToText(harness.save()), RecordToText(before));
+  EXPECT_NE(harness.SavedFileText().find("\"DuelWins\":1"), std::string::npos);
 }
 
 TEST_F(LevelFlowTest, ResumingInAPowerUpRoomRaisesTransitionEndTwice) {

@@ -16,11 +16,6 @@ namespace game {
 class RunOutcomeTest : public ::testing::Test {
  protected:
   void SetUp() override { Boot(); }
-  void TearDown() override {
-    GameManager::PvpMode = false;
-    GameManager::SuperWeapon = false;
-    GameManager::NewBest = false;
-  }
 
   // Boots on the saved record as it stands (WriteSaveFile first for another one).
   void Boot() {

@@ -16,6 +16,7 @@
 #include "platform/ui/ui_system.h"
 #include "save/save_mgr.h"
 #include "support/fakes/test_input.h"
+#include "support/temp_folder.h"
 #include "ui/interface_builder.h"
 
 namespace test_support {
@@ -42,6 +43,8 @@ class InterfaceFixture : public ::testing::Test {
     engine.input().SetSource(pointer);
     content.Tables.LevelDb.Data = {Chapter(6, {2}), Chapter(9)};
     content.Tables.UpgradeCostDb.Data = {10, 20, 40};
+    // The screens' timers keep their due times in the preference store.
+    game::SaveMgr::Bind(storage, preferences, game::SaveBounds{});
     game::SaveMgr::SaveData = game::SaveData{};
     Build();
   }
@@ -78,6 +81,9 @@ class InterfaceFixture : public ::testing::Test {
     Frame();
   }
 
+  TempFolder folder;
+  engine::Storage storage{folder.path()};
+  engine::PreferenceStore preferences{storage};
   engine::Engine engine;
   engine::UiSystem& ui;
   std::shared_ptr<TestInput> pointer;

@@ -34,8 +34,7 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   db.Templates = &session.templates();
   scene.CreateObject("LevelMgr").AddComponent<LevelMgr>().PvpArena = session.content().PvpArena;
   scene.CreateObject("DuelMgr").AddComponent<DuelMgr>();
-  scene.CreateObject("MissionController").AddComponent<MissionController>().MissionData =
-      session.content().Missions;
+  scene.CreateObject("MissionController").AddComponent<MissionController>();
   BuildSoundMgr(scene, session.sounds());
 
   PlayerController& fighter =

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/input_field.h"
+#include "progression/ticket_refresh_controller.h"
 #include "ui/build/panel_builders.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_panel_customize.h"
@@ -40,11 +41,28 @@ void BuildMissionsPanel(engine::Transform& root) {
       &ui::Label("TimerText", card, "", {860, 80}, {{0.5f, 1}, {0, -100}}, {.fontSize = 46});
   for (int index = 0; index < kListRows; ++index) {
     engine::Transform& row = AddRow(card, index, -200, 250).transform();
-    ui::Label("DescText", row, "", {560, 90}, {{0, 1}, {36, -24}},
-              {.fontSize = 44, .align = engine::HorizontalAlign::Left});
-    ui::Bar("Fill", row, {560, 54}, {{0, 0}, {36, 40}}, palette::kGreen).fillAmount = 0;
-    ui::Icon("Coin", row, SpriteShape::kCoin, {80, 80}, {{1, 1}, {-150, -30}}, palette::kYellow);
-    ui::Label("RewardText", row, "", {120, 80}, {{1, 1}, {-24, -30}}, {.fontSize = 48});
+    auto& mission = row.gameObject().AddComponent<MissionUI>();
+    mission.DescText = &ui::Label("DescText", row, "", {560, 90}, {{0, 1}, {36, -24}},
+                                  {.fontSize = 44, .align = engine::HorizontalAlign::Left});
+    engine::Image& fill = ui::Bar("Fill", row, {560, 54}, {{0, 0}, {36, 40}}, palette::kGreen);
+    fill.fillAmount = 0;
+    mission.Fill = &fill;
+    mission.ProgressCountText =
+        &ui::Label("ProgressCountText", fill.transform(), "", {560, 54}, {}, {.fontSize = 38});
+    engine::Transform& reward =
+        ui::Element("CurrencyPanel", row, {220, 90}, {{1, 1}, {-24, -30}}).transform();
+    ui::Icon("Coin", reward, SpriteShape::kCoin, {80, 80}, {{0, 0.5f}, {0, 0}}, palette::kYellow);
+    mission.CurrencyEarned =
+        &ui::Label("RewardText", reward, "", {130, 80}, {{1, 0.5f}, {0, 0}}, {.fontSize = 48});
+    mission.CurrencyPanel = &reward.gameObject();
+    engine::Image& tick = ui::Icon("CheckImage", row, SpriteShape::kCheck, {100, 100},
+                                   {{1, 0.5f}, {-90, 0}}, palette::kGreen);
+    tick.gameObject().SetActive(false);
+    mission.CheckImage = &tick.gameObject();
+    mission.ClaimButton = &ui::PushButton("ClaimButton", row, "CLAIM", {220, 100},
+                                          {{1, 0}, {-24, 30}}, palette::kGreen, 48);
+    mission.ClaimButton->gameObject().SetActive(false);
+    panel.MissionListItem.push_back(&mission);
   }
   panel.CloseButtons.push_back(&ui::CloseButton(card));
   panel.RefreshButton = &ui::PushButton("RefreshButton", card, "NEW MISSIONS", {560, 130},
@@ -53,6 +71,7 @@ void BuildMissionsPanel(engine::Transform& root) {
 
 void BuildDuelsPanel(engine::Transform& root) {
   engine::Canvas& canvas = ui::ScreenCanvas("UIPanelDuels", root, sort_order::kMetaScreen);
+  canvas.gameObject().AddComponent<TicketRefreshController>();
   auto& panel = canvas.gameObject().AddComponent<UIPanelDuels>();
   engine::Transform& card =
       ui::Popup(canvas.transform(), {960, 1400}, "DUELS", {.ribbon = palette::kRed})
@@ -61,7 +80,7 @@ void BuildDuelsPanel(engine::Transform& root) {
   engine::Image& nameBox = ui::Card("PlayerNameInput", card, {520, 110}, {{0, 1}, {50, -110}},
                                     engine::colors::kWhite, 30);
   auto& input = nameBox.gameObject().AddComponent<engine::InputField>();
-  input.characterLimit = 12;
+  input.characterLimit = UIPanelDuels::kMaxNameLength;
   input.textComponent = &ui::Label("Text", nameBox.transform(), "", {480, 100}, {},
                                    {.fontSize = 52, .outlineWidth = 0});
   input.textComponent->color = palette::kInk;
@@ -80,12 +99,14 @@ void BuildDuelsPanel(engine::Transform& root) {
 
   for (int index = 0; index < kListRows; ++index) {
     engine::Transform& row = AddRow(card, index, -400, 230).transform();
-    ui::Label("NameText", row, "", {480, 80}, {{0, 1}, {36, -30}},
-              {.fontSize = 52, .align = engine::HorizontalAlign::Left});
-    ui::Label("StatsText", row, "", {480, 110}, {{0, 0}, {36, 20}},
-              {.fontSize = 40, .align = engine::HorizontalAlign::Left});
-    ui::PushButton("ChallengeButton", row, "FIGHT", {250, 120}, {{1, 0.5f}, {-30, 0}},
-                   palette::kOrange, 54);
+    auto& opponent = row.gameObject().AddComponent<DuelChallengeButton>();
+    opponent.NameText = &ui::Label("NameText", row, "", {480, 80}, {{0, 1}, {36, -30}},
+                                   {.fontSize = 52, .align = engine::HorizontalAlign::Left});
+    opponent.StatsText = &ui::Label("StatsText", row, "", {480, 110}, {{0, 0}, {36, 20}},
+                                    {.fontSize = 40, .align = engine::HorizontalAlign::Left});
+    opponent.Button = &ui::PushButton("ChallengeButton", row, "FIGHT", {250, 120},
+                                      {{1, 0.5f}, {-30, 0}}, palette::kOrange, 54);
+    panel.ChallengeButtons.push_back(&opponent);
   }
   panel.CloseButtons.push_back(&ui::CloseButton(card));
 }
