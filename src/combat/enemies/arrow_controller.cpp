@@ -1,5 +1,7 @@
 #include "combat/enemies/arrow_controller.h"
 
+#include "combat/enemies/touched_body.h"
+
 #include "combat/player_controller.h"
 #include "combat/sound_mgr.h"
 #include "combat/unit_vector.h"
@@ -16,8 +18,9 @@ namespace {
 
 constexpr int kSpinDrawLimit = 360;  // each axis of the spin is drawn in [-360, 360)
 
-bool IsPlayerBody(const engine::GameObject& object) {
-  return object.CompareTag("Player") && object.GetComponent<engine::Rigidbody>();
+PlayerController* StruckFighter(const engine::Collider& collider) {
+  engine::GameObject* body = TouchedBody(collider);
+  return body && body->CompareTag("Player") ? body->GetComponent<PlayerController>() : nullptr;
 }
 
 }  // namespace
@@ -50,10 +53,10 @@ void ArrowController::Update() {
 }
 
 void ArrowController::OnTriggerEnter(engine::Collider& other) {
-  if (IsDead || !IsPlayerBody(other.gameObject())) return;
-  if (auto* fighter = other.gameObject().GetComponent<PlayerController>()) {
-    fighter->TakeDamage(Damage, DamageSource::Arrow);
-  }
+  if (IsDead) return;
+  PlayerController* fighter = StruckFighter(other);
+  if (!fighter) return;
+  fighter->TakeDamage(Damage, DamageSource::Arrow);
   Retire();
 }
 

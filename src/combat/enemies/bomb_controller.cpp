@@ -1,6 +1,7 @@
 #include "combat/enemies/bomb_controller.h"
 
 #include "combat/enemies/enemy_controller.h"
+#include "combat/enemies/touched_body.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
 #include "combat/sound_mgr.h"
@@ -46,22 +47,22 @@ void BombController::Update() {
 
 void BombController::OnTriggerEnter(engine::Collider& other) {
   if (IsExploded || GameManager::Instance().InTransition) return;
-  engine::GameObject& touched = other.gameObject();
-  if (touched.name() == "Tip") {
-    Bounce(touched);
+  if (other.gameObject().name() == "Tip") {
+    Bounce(other.gameObject());
     return;
   }
-  if (!touched.GetComponent<engine::Rigidbody>()) {
+  engine::GameObject* touched = TouchedBody(other);
+  if (!touched) {
     Explode("stage");  // the floor, a wall
     return;
   }
-  if (touched.CompareTag("Player")) {
-    if (auto* fighter = touched.GetComponent<PlayerController>()) {
+  if (touched->CompareTag("Player")) {
+    if (auto* fighter = touched->GetComponent<PlayerController>()) {
       fighter->TakeDamage(Damage, DamageSource::Bomb);
     }
     Explode("player");
-  } else if (touched.CompareTag("Enemy")) {
-    if (auto* enemy = touched.GetComponent<EnemyController>()) {
+  } else if (touched->CompareTag("Enemy")) {
+    if (auto* enemy = touched->GetComponent<EnemyController>()) {
       const int amount = RoundHalfEven(static_cast<float>(Damage) * 0.5f);
       if (!enemy->IsDead && amount >= enemy->CurrentHealth) {
         MissionController::Instance().AddProgress(MissionType::BOMBKILL, 1);

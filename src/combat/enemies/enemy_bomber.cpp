@@ -10,14 +10,12 @@
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace game {
 namespace {
 
-constexpr float kGravity = 9.81f;  // the physics world's
-constexpr float kLightestBomb = 6;
-constexpr float kHeaviestBomb = 60;
 // Where a bomb should come down on the fighter: on top of its body, where a steep lob meets it.
 constexpr float kTargetHeight = 1.6f;
 
@@ -35,16 +33,16 @@ void EnemyBomber::CustomizePlayer() {
   }
 }
 
-float EnemyBomber::LobMass(glm::vec3 from, glm::vec3 target, glm::vec3 impulse) {
-  const float distance = glm::length(glm::vec2(target.x - from.x, target.z - from.z));
-  const float sideways = glm::length(glm::vec2(impulse.x, impulse.z));
-  if (distance < 0.01f || sideways < 0.01f) return kHeaviestBomb;
-  // The flight takes t = distance * m / sideways, and over it the bomb rises by
-  // impulse.y * distance / sideways - g t^2 / 2, whatever its mass: solve that for m.
-  const float rise = impulse.y * distance / sideways - (target.y - from.y);
-  if (rise <= 0) return kLightestBomb;
-  const float mass = std::sqrt(2 * rise * sideways * sideways / (kGravity * distance * distance));
-  return std::clamp(mass, kLightestBomb, kHeaviestBomb);
+glm::vec3 EnemyBomber::LobImpulse(glm::vec3 from, glm::vec3 target, float mass, float gravity) {
+  const float upward = kThrowImpulse / mass;
+  // Rising at `upward`, the bomb is back down at the target's height after the later root of
+  // from.y + upward t - gravity t^2 / 2 = target.y.
+  const float drop = from.y - target.y;
+  const float discriminant = std::max(upward * upward + 2 * gravity * drop, 0.0f);
+  const float flight = (upward + std::sqrt(discriminant)) / gravity;
+  const glm::vec2 across(target.x - from.x, target.z - from.z);
+  const glm::vec2 sideways = mass * across / flight;
+  return {sideways.x, kThrowImpulse, sideways.y};
 }
 
 void EnemyBomber::WindUp() {
@@ -60,15 +58,13 @@ void EnemyBomber::Release() {
   auto* controller = bomb.GetComponent<BombController>();
   if (!controller) return;
   controller->Setup(Damage);
-  const glm::vec3 impulse(kThrowSideways * kThrowImpulse * AimDir.x, kThrowImpulse,
-                          kThrowSideways * kThrowImpulse * AimDir.z);
-  if (controller->Rb) {
-    const PlayerController* player = GameManager::Instance().PlayerController.get();
-    if (player) {
-      const glm::vec3 target = player->transform().position() + glm::vec3(0, kTargetHeight, 0);
-      controller->Rb->SetMass(LobMass(at, target, impulse));
-    }
-    controller->Rb->AddForce(impulse, engine::ForceMode::Impulse);
+  const PlayerController* player = GameManager::Instance().PlayerController.get();
+  if (controller->Rb && player) {
+    const glm::vec3 target = player->transform().position() + glm::vec3(0, kTargetHeight, 0);
+    // The bomb's own small extra pull is a ten-thousandth of gravity: left out of the aim.
+    const float gravity = -engine::PhysicsWorld::kDefaultGravity.y;
+    controller->Rb->AddForce(LobImpulse(at, target, controller->Rb->mass, gravity),
+                             engine::ForceMode::Impulse);
   }
   if (AimDir != glm::vec3(0)) bomb.transform().LookAlong(AimDir);
 }

@@ -11,9 +11,8 @@ class EnemyBomber : public EnemyShooter {
   static constexpr float kWindUpSeconds = 0.65f;
   static constexpr float kDamagePerLevel = 0.05f;
   static constexpr float kLeftThrowDepth = -2.291431f;  // bombs thrown from a left spawn
-  // The throw's impulse: a quarter of it sideways along the aim, all of it upward.
+  // The throw's upward impulse; the sideways part is what brings the bomb down on its target.
   static constexpr float kThrowImpulse = 250;
-  static constexpr float kThrowSideways = 0.25f;
 
   SpawnArea _spawn = SpawnArea::Starting;
   engine::Ref<engine::GameObject> HeldBombTemplate;
@@ -21,10 +20,12 @@ class EnemyBomber : public EnemyShooter {
 
   void HandleSpawn(glm::vec3 pos, SpawnArea area) override;
 
-  // The bomb's mass that makes the throw's fixed impulse land it on `target`: the lob always
-  // leaves at the same angle, and a heavier bomb flies slower and shorter. Kept within limits
-  // for targets very near or very far.
-  [[nodiscard]] static float LobMass(glm::vec3 from, glm::vec3 target, glm::vec3 impulse);
+  // The impulse that lobs a bomb of `mass` from `from` down onto `target` under `gravity`: the
+  // upward kThrowImpulse fixes how long it flies until it falls back to the target's height,
+  // and the sideways part covers the distance in that time. A target above the lob's top is
+  // aimed at as the bomb passes its top.
+  [[nodiscard]] static glm::vec3 LobImpulse(glm::vec3 from, glm::vec3 target, float mass,
+                                            float gravity);
 
  protected:
   void CustomizePlayer() override;

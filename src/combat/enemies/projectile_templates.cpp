@@ -21,6 +21,9 @@ constexpr Color kShaftColor{0.55f, 0.4f, 0.22f, 1};
 constexpr Color kArrowheadColor{0.75f, 0.78f, 0.82f, 1};
 constexpr Color kFletchingColor{0.95f, 0.95f, 0.95f, 1};
 constexpr float kBombRadius = 0.22f;
+// The throw's 250 upward lifts it about 6 units over a flight of a little over 2 s; the bat's
+// 187.5 upward and 87.5 sideways send it back some 7 units, whatever the throw's length.
+constexpr float kBombMass = 22;
 constexpr Color kBombColor{0.12f, 0.12f, 0.14f, 1};
 constexpr Color kFuseColor{0.95f, 0.75f, 0.2f, 1};
 constexpr float kHeldBombScale = 1 / 2.6728f;  // a held bomb lives in body units
@@ -106,6 +109,7 @@ engine::GameObject& BuildArrowTemplate(engine::Scene& scene) {
 engine::GameObject& BuildBombTemplate(engine::Scene& scene) {
   engine::GameObject& root = scene.CreateObject("Bomb");
   auto& body = root.AddComponent<engine::Rigidbody>();
+  body.mass = kBombMass;
   body.angularDrag = 0.5f;
   auto& trigger = root.AddComponent<engine::SphereCollider>();
   trigger.isTrigger = true;

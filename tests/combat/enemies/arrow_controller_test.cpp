@@ -13,6 +13,8 @@ namespace {
 constexpr int kArrowDamage = 7;
 constexpr float kArrowSpeed = 9;
 constexpr float kFighterBodyHeight = 1.8f;  // above the fighter's feet: its chest
+// A blade held just clear of the fighter's shell, which reaches 0.94 to either side.
+constexpr float kBladeAhead = 1.2f;
 
 class ArrowTest : public test_support::RangedEnemyScene {
  protected:
@@ -48,7 +50,7 @@ TEST_F(ArrowTest, DeflectedByTheBladeItTumblesAwayHarmlessly) {
   HoldMission(MissionType::DEFLECTARROW);
   const int before = fighter_->CurrentHealth;
   // The blade held just in front of the fighter's chest, in the arrow's path.
-  BareTip("Player", FighterChest() + glm::vec3(0.9f, 0, 0));
+  BareTip("Player", FighterChest() + glm::vec3(kBladeAhead, 0, 0));
   const engine::Ref<ArrowController> arrow =
       &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
   Frames(60 * 3);
@@ -69,7 +71,7 @@ TEST_F(ArrowTest, ADeflectedArrowThatFallsIntoTheFighterHurtsNobody) {
   const int before = fighter_->CurrentHealth;
   // Deflected just in front of the fighter: the arrow is sent toward the blade and tumbles onto
   // the body behind it.
-  BareTip("Player", FighterChest() + glm::vec3(1.2f, 0, 0));
+  BareTip("Player", FighterChest() + glm::vec3(kBladeAhead, 0, 0));
   const engine::Ref<ArrowController> arrow =
       &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
   Frames(60 * 4);
@@ -98,7 +100,7 @@ TEST_F(ArrowTest, AMissedArrowIsGoneFiveSecondsAfterItWasFired) {
 }
 
 TEST_F(ArrowTest, ADeflectedArrowIsGoneFiveSecondsAfterItWasFiredToo) {
-  BareTip("Player", FighterChest() + glm::vec3(0.9f, 0, 0));
+  BareTip("Player", FighterChest() + glm::vec3(kBladeAhead, 0, 0));
   const engine::Ref<ArrowController> arrow =
       &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
   Frames(60 * 5 - 3);

@@ -33,9 +33,11 @@ class BombTest : public test_support::RangedEnemyScene {
   }
 };
 
-TEST_F(BombTest, ExplodesOnTheFighterAndHurtsItByItsWholeDamage) {
+class BombOnFighterTest : public BombTest, public ::testing::WithParamInterface<glm::vec3> {};
+
+TEST_P(BombOnFighterTest, ExplodesOnTheFighterAndHurtsItByItsWholeDamage) {
   const int before = fighter_->CurrentHealth;
-  BombController& bomb = Drop(fighter_->transform().position(), 13);
+  BombController& bomb = Drop(fighter_->transform().position() + GetParam(), 13);
   Frames(90);
   EXPECT_TRUE(bomb.IsExploded);
   EXPECT_EQ(fighter_->CurrentHealth, before - 13);
@@ -43,6 +45,10 @@ TEST_F(BombTest, ExplodesOnTheFighterAndHurtsItByItsWholeDamage) {
   EXPECT_TRUE(bomb.ExplodeParticles->activeSelf());
   EXPECT_EQ(Played("ExplodeSound"), 1);
 }
+
+// Its round shell's top, and a back corner of its flank that the round shell does not reach.
+INSTANTIATE_TEST_SUITE_P(WhereItLands, BombOnFighterTest,
+                         ::testing::Values(glm::vec3(0), glm::vec3(0.9f, 0, 0.78f)));
 
 struct EnemyHitCase {
   int damage;

@@ -75,29 +75,32 @@ TEST_P(BomberLobTest, ItsBombComesDownOnTheFighter) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, BomberLobTest, ::testing::Values(3.0f, 7.0f, 11.0f, 15.0f));
 
-struct LobMassCase {
-  float distance;
-  float rise;  // of the target above the throw
+struct LobCase {
+  glm::vec3 across;  // from the throw to the target
 };
 
-class LobMassTest : public ::testing::TestWithParam<LobMassCase> {};
+class LobImpulseTest : public ::testing::TestWithParam<LobCase> {};
 
-TEST_P(LobMassTest, MakesTheThrowsImpulseLandOnTheTarget) {
-  const LobMassCase& c = GetParam();
-  const glm::vec3 impulse(-62.5f, 250, 0);
-  const glm::vec3 from(0, 2, 0);
-  const glm::vec3 target(-c.distance, 2 + c.rise, 0);
-  const float mass = EnemyBomber::LobMass(from, target, impulse);
+TEST_P(LobImpulseTest, ComesDownOnTheTargetWithTheBombsOwnMass) {
+  constexpr float kMass = 22;
+  constexpr float kGravity = 9.81f;
+  const glm::vec3 from(0, 2, -2.291431f);
+  const glm::vec3 target = from + GetParam().across;
+  const glm::vec3 impulse = EnemyBomber::LobImpulse(from, target, kMass, kGravity);
+  EXPECT_FLOAT_EQ(impulse.y, EnemyBomber::kThrowImpulse);
   // Where a body of that mass given that impulse is when it has flown the distance.
-  const glm::vec3 velocity = impulse / mass;
-  const float time = c.distance / -velocity.x;
-  const float height = from.y + velocity.y * time - 9.81f / 2 * time * time;
-  EXPECT_NEAR(height, target.y, 0.01f);
+  const glm::vec3 velocity = impulse / kMass;
+  const glm::vec2 across(GetParam().across.x, GetParam().across.z);
+  const float time = glm::length(across) / glm::length(glm::vec2(velocity.x, velocity.z));
+  EXPECT_NEAR(from.x + velocity.x * time, target.x, 1e-3f);
+  EXPECT_NEAR(from.z + velocity.z * time, target.z, 1e-3f);
+  EXPECT_NEAR(from.y + velocity.y * time - kGravity / 2 * time * time, target.y, 1e-2f);
+  EXPECT_LT(velocity.y - kGravity * time, 0);  // on its way down: a lob, not a line drive
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, LobMassTest,
-                         ::testing::Values(LobMassCase{6, 0}, LobMassCase{11, -0.4f},
-                                           LobMassCase{14, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Targets, LobImpulseTest,
+                         ::testing::Values(LobCase{{-6, 0, 0}}, LobCase{{-11, -0.4f, -0.65f}},
+                                           LobCase{{14, 0.5f, 0}}, LobCase{{-0.5f, 1, 0}}));
 
 }  // namespace
 }  // namespace game

@@ -18,6 +18,8 @@ class RangedEnemyScene : public EnemyScene {
   void SetUp() override {
     EnemyScene::SetUp();
     game::MissionController::Instance().MissionData = ShippedContent().Missions;
+    // The controller's first frame draws the day's missions; a test's held mission comes after.
+    Frames(1);
   }
 
   // An enemy of template `name` placed as the level flow places it; a ground enemy's body is
