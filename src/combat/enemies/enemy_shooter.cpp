@@ -2,6 +2,7 @@
 
 #include "combat/body_parts.h"
 #include "combat/collision_groups.h"
+#include "combat/enemies/body_release.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
 #include "combat/unit_vector.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/ragdoll_controller.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/blob_shadow.h"
 #include "save/save_mgr.h"
 
 namespace game {
@@ -78,18 +78,7 @@ void EnemyShooter::Death() {
   sectionStart_ = {};
   const glm::vec3 before = Rb ? Rb->velocity() : glm::vec3(0);
   EnemyController::Death();
-  ReleaseBody(Rb ? Rb->velocity() - before : glm::vec3(0));
-}
-
-void EnemyShooter::ReleaseBody(glm::vec3 knockBack) {
-  if (auto* shadow = gameObject().GetComponent<engine::BlobShadow>()) shadow->SetEnabled(false);
-  if (!CurrentSkin) return;
-  if (engine::Animator* animator = BodyAnimator(*CurrentSkin)) animator->SetEnabled(false);
-  if (RagdollController) RagdollController->ToggleRagdoll(false);
-  for (engine::Rigidbody* bone :
-       CurrentSkin->gameObject().GetComponentsInChildren<engine::Rigidbody>()) {
-    bone->SetVelocity(bone->velocity() + knockBack);
-  }
+  ReleaseBody(gameObject(), CurrentSkin.get(), Rb ? Rb->velocity() - before : glm::vec3(0));
 }
 
 glm::vec3 EnemyShooter::BodyPosition() const {

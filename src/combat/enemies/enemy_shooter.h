@@ -52,8 +52,6 @@ class EnemyShooter : public EnemyController {
 
  private:
   engine::Routine StartShooting();
-  // Lets the body go as a loose ragdoll that carries the death's knock-back.
-  void ReleaseBody(glm::vec3 knockBack);
 
   engine::Subscription sectionStart_;
   engine::RoutineHandle shooting_;

@@ -7,6 +7,8 @@
 #include "combat/enemies/enemy_flying.h"
 #include "combat/enemies/flying_enemy_movement.h"
 #include "combat/enemies/ranged_fixture.h"
+#include "data/templates/stage_bounds.h"
+#include "data/templates/template_components.h"
 #include "platform/engine/random.h"
 
 namespace game {
@@ -174,6 +176,35 @@ TEST_F(EnemyFlyingTest, DeadItFallsAndIsPutAwayOnceOutOfThePlaySpace) {
   const engine::Ref<engine::GameObject> body = bat.gameObject();
   Frames(60 * 4);  // nothing below it here
   EXPECT_FALSE(body && body->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Flyers hover higher than a stage's end walls rise; one struck dead above a wall is thrown
+// outward by the blow, and falls back onto the stage instead of over the wall.
+TEST_F(EnemyFlyingTest, StruckDeadAboveAWallItFallsOntoTheStage) {
+  const StageData* templ = templates_.FindStage(StageType::Forest_Stage_1);
+  ASSERT_NE(templ, nullptr);
+  auto& stage = *engine::Instantiate(templ->gameObject(), glm::vec3(0), glm::quat(1, 0, 0, 0))
+                     .GetComponent<StageData>();
+  stage.transform().Rotate({0, -90, 0});
+  Manager().CurrentStage = &stage;
+  const engine::Bounds floor = MeshBounds(stage);
+  EnemyFlying& bat = SpawnBat();
+  Frames(1);
+  const glm::vec3 aboveTheWall(floor.max().x - 0.5f, floor.max().y + 6, kSpot.z);
+  bat.transform().SetPosition(aboveTheWall);
+  bat.TakeDamage(bat.CurrentHealth);
+  ASSERT_TRUE(bat.IsDead);
+  Frames(60 * 3);
+  const glm::vec3 at = bat.transform().position();
+  EXPECT_LE(at.x, floor.max().x);
+  EXPECT_GT(at.y, floor.max().y - 0.5f);
+  EXPECT_LT(at.y, floor.max().y + 1);  // lying on the floor
 }
 
 }  // namespace
