@@ -15,18 +15,24 @@ namespace {
 constexpr float kFighterScale = 2.6728f;
 
 constexpr float kFighterMass = 10;
-// In the scaled root's space, like every length below. The shell stays wider than the body and
-// a flank box of the same width fills it out in depth: the enemies' recorded swings pass a
-// little behind the fighters' lane and must land on it. Under it, a footing.
+// In the scaled root's space, like every length below. The shell stays wider than the body, so
+// a blade swung at the depth of the enemies' swings (below) still lands on it. A flank box
+// inside it gives it flat sides down to the feet: pressed against an enemy, a round shell would
+// ride up onto it. Under it, a footing.
 constexpr float kShellRadius = 0.35f;
 constexpr float kShellHeight = 1.9f;
 constexpr float kFlankDepth = 0.6f;
 // The finger's box is measured in the pivot's space. Scaled down, it spans the lane in front of
 // the fighter from an enemy's knees to above its head, and every point of it lies within the
-// arm and blade's reach, so the tip is where the finger puts it.
-constexpr glm::vec3 kHandPivot{-0.2f, 0.2f, 0};
+// arm and blade's reach, so the tip is where the finger puts it. The enemies' recorded swings
+// pass 0.376 behind their lane; the hand holds the blade half that way back (the fighter faces
+// the camera, so back is -z here), where its tip meets their blades as well as their bodies and
+// what flies at the fighter along the lane.
+constexpr glm::vec3 kHandPivot{-0.2f, 0.2f, -0.188f};
 constexpr float kHandPivotScale = 0.5f;
-constexpr glm::vec3 kHandStart{-0.2f, 0.7f, 0};
+// At rest the blade stands up by the shoulder, out of the swings' way: a fighter who does
+// nothing is not guarded.
+constexpr glm::vec3 kHandStart{0.2f, 0.7f, 0};
 constexpr float kPlayerWalkSpeed = 8;
 constexpr float kShadowRadius = 0.6f;
 

@@ -11,8 +11,10 @@ namespace game {
 namespace {
 
 // Radius 0.5 on a small object: the melee enemy sets its tip's radius to 0.5 as it is dressed.
+// At a fighter's scale the tip is 0.4 units across: wide enough that two blades swung half a
+// unit apart in depth still meet.
 constexpr float kTipRadius = 0.5f;
-constexpr float kTipScale = 0.2f;
+constexpr float kTipScale = 0.3f;
 
 }  // namespace
 

@@ -13,16 +13,25 @@ namespace test_support {
 
 inline constexpr glm::vec2 kPlayArea{270, 330};
 
-// A returning player (no tutorial over the menu) on chapter 1, with `moreRecord` (further
-// fields of the saved record, each led by a comma), tapped into play.
-inline void EnterPlay(GameHarness& harness, const std::string& moreRecord = "") {
-  harness.WriteSaveFile(R"({"LaunchCount":3,"CurrentLevel":1,"TotalLevel":4,"BestChapter":1)" +
-                        moreRecord + "}");
+// The game started on the saved `record` and tapped into play.
+inline void TapIntoPlay(GameHarness& harness, const std::string& record) {
+  harness.WriteSaveFile(record);
   harness.Boot();
   harness.Step(3);
   harness.Tap(kPlayArea);
   harness.Step(2);
 }
+
+// A returning player (no tutorial over the menu) on chapter 1, with `moreRecord` (further
+// fields of the saved record, each led by a comma), tapped into play.
+inline void EnterPlay(GameHarness& harness, const std::string& moreRecord = "") {
+  TapIntoPlay(harness, R"({"LaunchCount":3,"CurrentLevel":1,"TotalLevel":4,"BestChapter":1)" +
+                           moreRecord + "}");
+}
+
+// Chapter 0's second section, one swordsman, for a returning player.
+inline constexpr const char* kFirstSwordsmanRecord =
+    R"({"LaunchCount":3,"CurrentSection":1,"TotalLevel":2,"BestChapter":1})";
 
 // Swings until `done` holds or `seconds` of play have passed; whether it came true.
 template <class Predicate>

@@ -7,6 +7,7 @@
 #include "combat/walk_cycle.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
 #include "platform/physics/collider.h"
 
 namespace game {
@@ -24,14 +25,6 @@ void EnemyMovement::Update() {
                           engine::Engine::Current().time().deltaTime(), Speed);
 }
 
-float EnemyMovement::FreeDirection(float dirX) const {
-  const PlayerController* player = GameManager::Instance().PlayerController.get();
-  if (!player || player->IsDead) return dirX;
-  const float toPlayer = player->transform().position().x - transform().position().x;
-  const bool towardPlayer = dirX * toPlayer > 0;
-  return towardPlayer && std::abs(toPlayer) <= ContactDistance(*player) ? 0.0f : dirX;
-}
-
 namespace {
 
 // The radius of the shell a root stands in, as large as the root is scaled.
@@ -40,10 +33,48 @@ float ShellReach(const engine::GameObject& root) {
   return shell ? shell->radius * root.transform().lossyScale().x : 0.0f;
 }
 
+// The heights a root's shell spans, in the world.
+struct HeightSpan {
+  float low = 0, high = 0;
+};
+
+HeightSpan ShellSpan(const engine::GameObject& root) {
+  const auto* shell = root.GetComponent<engine::CapsuleCollider>();
+  if (!shell) return {};
+  const float middle = root.transform().TransformPoint(shell->center).y;
+  const float half = shell->height * root.transform().lossyScale().y / 2;
+  return {middle - half, middle + half};
+}
+
+// A flyer overhead stands in nobody's way.
+bool SameHeight(const engine::GameObject& a, const engine::GameObject& b) {
+  const HeightSpan first = ShellSpan(a);
+  const HeightSpan second = ShellSpan(b);
+  return first.low < second.high && second.low < first.high;
+}
+
 }  // namespace
 
-float EnemyMovement::ContactDistance(const engine::Component& fighter) const {
-  return ShellReach(gameObject()) + ShellReach(fighter.gameObject());
+float EnemyMovement::FreeDirection(float dirX) const {
+  if (dirX == 0) return 0;
+  const float x = transform().position().x;
+  const auto blocks = [&](const engine::Component& other) {
+    const float toOther = other.transform().position().x - x;
+    return dirX * toOther > 0 && std::abs(toOther) <= ContactDistance(other) &&
+           SameHeight(gameObject(), other.gameObject());
+  };
+  const PlayerController* player = GameManager::Instance().PlayerController.get();
+  if (player && !player->IsDead && blocks(*player)) return 0;
+  // Nor does it walk into another enemy: they stand side by side, never inside one another.
+  for (const game::EnemyController* other :
+       engine::Engine::Current().activeScene().FindObjectsOfType<game::EnemyController>()) {
+    if (other != EnemyController.get() && !other->IsDead && blocks(*other)) return 0;
+  }
+  return dirX;
+}
+
+float EnemyMovement::ContactDistance(const engine::Component& other) const {
+  return ShellReach(gameObject()) + ShellReach(other.gameObject());
 }
 
 }  // namespace game

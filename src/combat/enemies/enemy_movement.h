@@ -15,7 +15,8 @@ class EnemyController;
 
 // Walks a ground enemy sideways along the stage after the x of its controller's Dir, every
 // frame, and steps its ragdoll legs while it moves. The walk moves the transform directly, so
-// it holds the enemy back where its shell meets the fighter's: walking on would push it through.
+// it holds the enemy back where its shell meets the fighter's or another standing enemy's:
+// walking on would push it through.
 class EnemyMovement : public engine::Component {
  public:
   engine::Ref<game::EnemyController> EnemyController;
@@ -33,8 +34,8 @@ class EnemyMovement : public engine::Component {
  private:
   // The x direction it may walk in this frame.
   [[nodiscard]] float FreeDirection(float dirX) const;
-  // Between this root and the fighter's when their shells touch.
-  [[nodiscard]] float ContactDistance(const engine::Component& fighter) const;
+  // Between this root and `other`'s when their shells touch.
+  [[nodiscard]] float ContactDistance(const engine::Component& other) const;
 
   engine::RoutineHandle walkCycle_;
 };

@@ -25,6 +25,9 @@ namespace game {
 namespace {
 
 constexpr float kEnemyMass = 30;
+// Blows and parries throw a body about a length of itself: it slides to a stop instead of
+// skating across the stage.
+constexpr float kEnemyDrag = 2;
 constexpr float kShellRadius = 0.12f;
 constexpr float kShellHeight = 0.75f;
 constexpr glm::vec3 kWeaponHeldUp{0, 0.75f, 0.15f};  // where the Follower holds the weapon
@@ -131,6 +134,7 @@ engine::GameObject& BuildGroundEnemyRoot(const EnemyParams& params, engine::Scen
   root.SetTag("Enemy");
   auto& body = root.AddComponent<engine::Rigidbody>();
   body.mass = kEnemyMass;
+  body.drag = kEnemyDrag;
   body.freezeRotation = glm::bvec3(true);
   body.freezePosition = glm::bvec3(false, false, true);
   auto& shell = root.AddComponent<engine::CapsuleCollider>();

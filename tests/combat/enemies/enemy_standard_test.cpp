@@ -127,6 +127,22 @@ TEST_F(MeleeEnemyTest, AWalkingEnemyStopsWhereItMeetsTheFighterInsteadOfPassingT
   EXPECT_NEAR(enemy.transform().position().x, reach(enemy) + reach(*fighter_), 0.05f);
 }
 
+// Walking moves transforms directly: the enemy behind halts where the two shells touch instead
+// of walking into the one in front.
+TEST_F(MeleeEnemyTest, AnEnemyWalkingUpBehindAnotherStopsAtItsBackInsteadOfEnteringIt) {
+  EnemyStandard& front = Spawn("TrainingDummy", {3, 0.9f, 0});  // unarmed: it stands still
+  EnemyStandard& behind = Spawn("Swordsman", {6, 0.9f, 0});
+  Manager().StartSection();
+  Frames(600);
+  EXPECT_LT(behind.Dir.x, 0) << "it still presses toward the fighter";
+  const auto reach = [](const engine::Component& root) {
+    return root.gameObject().GetComponent<engine::CapsuleCollider>()->radius *
+           root.transform().lossyScale().x;
+  };
+  EXPECT_GE(behind.transform().position().x - front.transform().position().x,
+            reach(front) + reach(behind) - 0.05f);
+}
+
 struct DuelCase {
   int playerHealth, playerDamage;
 };

@@ -6,6 +6,7 @@
 
 #include "combat/enemies/enemy_standard.h"
 #include "combat/player_controller.h"
+#include "combat/swing_script.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/trace.h"
@@ -13,12 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr glm::vec2 kPlayArea{270, 330};
-
-// Chapter 0's second section: one swordsman.
-constexpr const char* kAtTheSecondSection =
-    R"({"LaunchCount":3,"CurrentSection":1,"TotalLevel":2,"BestChapter":1})";
 
 std::vector<nlohmann::ordered_json> Named(const engine::Trace::Capture& trace,
                                           const std::string& name) {
@@ -31,11 +26,7 @@ std::vector<nlohmann::ordered_json> Named(const engine::Trace::Capture& trace,
 TEST(IdleFighterTest, TheFirstSwordsmanCutsDownAFighterWhoNeverMoves) {
   engine::Trace::Capture trace;
   test_support::GameHarness harness;
-  harness.WriteSaveFile(kAtTheSecondSection);
-  harness.Boot();
-  harness.Step(3);
-  harness.Tap(kPlayArea);
-  harness.Step(2);
+  test_support::TapIntoPlay(harness, test_support::kFirstSwordsmanRecord);
   GameManager& manager = GameManager::Instance();
   ASSERT_TRUE(manager.LevelStarted);
   const PlayerController& fighter = *manager.PlayerController;
