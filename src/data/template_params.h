@@ -115,15 +115,12 @@ struct ArcherParams {
   SkinType Skin = SkinType::Blob;
   float ShootSpeed = 1;   // seconds between a release and the next draw
   float ShootPower = 10;  // arrow speed, units per second
-  int ArrowDamage = 10;
   game::Color BowColor{0.45f, 0.3f, 0.15f, 1};
 };
 
 struct BomberParams {
   SkinType Skin = SkinType::Blob;
   float ShootSpeed = 1;  // seconds between a throw and the next wind-up
-  int BombDamage = 20;
-  float BombMass = 1;
 };
 
 struct FlyerParams {

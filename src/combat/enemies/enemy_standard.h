@@ -62,8 +62,6 @@ class EnemyStandard : public EnemyController {
   void DressAsOpponent();
   void SetupWeapon();
   void DropWeapon();
-  // Lets the body go from its holder as a loose ragdoll that carries the death's knock-back.
-  void ReleaseBody(glm::vec3 knockBack);
 
   engine::Subscription sectionStart_;
 };

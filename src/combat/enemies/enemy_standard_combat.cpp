@@ -1,17 +1,14 @@
 // The melee enemy under attack: doubled damage once disarmed, the disarm roll, the dropped
 // weapon and its death.
-#include "combat/body_parts.h"
+#include "combat/enemies/body_release.h"
 #include "combat/enemies/enemy_movement.h"
 #include "combat/enemies/enemy_standard.h"
 #include "combat/player_controller.h"
 #include "flow/game_manager.h"
-#include "platform/anim/animator.h"
 #include "platform/anim/ik_chain.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
-#include "platform/physics/ragdoll_controller.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/blob_shadow.h"
 
 namespace game {
 namespace {
@@ -63,20 +60,9 @@ void EnemyStandard::Death() {
   }
   if (EnemyMovement) EnemyMovement->SetEnabled(false);
   DropWeapon();
-  ReleaseBody(Rb ? Rb->velocity() - before : glm::vec3(0));
-}
-
-void EnemyStandard::ReleaseBody(glm::vec3 knockBack) {
   // The holder, its shell off, would keep the body standing stiff on its footing.
   if (FixedJoint) FixedJoint->SetConnectedBody(nullptr);
-  if (auto* shadow = gameObject().GetComponent<engine::BlobShadow>()) shadow->SetEnabled(false);
-  if (!Skin) return;
-  // Posed by its animation while it lived; from now on physics alone moves it.
-  if (engine::Animator* animator = BodyAnimator(*Skin)) animator->SetEnabled(false);
-  if (engine::RagdollController* ragdoll = BodyRagdoll(*Skin)) ragdoll->ToggleRagdoll(false);
-  for (engine::Rigidbody* bone : Skin->gameObject().GetComponentsInChildren<engine::Rigidbody>()) {
-    bone->SetVelocity(bone->velocity() + knockBack);
-  }
+  ReleaseBody(gameObject(), Skin.get(), Rb ? Rb->velocity() - before : glm::vec3(0));
 }
 
 glm::vec3 EnemyStandard::BodyPosition() const {

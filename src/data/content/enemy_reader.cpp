@@ -13,8 +13,6 @@ constexpr float kMostModifier = 100;
 constexpr float kShortestTime = 0.01f;  // seconds
 constexpr float kLongestTime = 600;
 constexpr float kFastest = 1'000;  // units per second
-constexpr float kLightest = 0.01f;
-constexpr float kHeaviest = 1'000;
 constexpr float kSmallestScale = 0.01f;
 constexpr float kLargestScale = 100;
 
@@ -67,7 +65,7 @@ MeleeParams ReadMelee(const JsonCursor& enemy, const GameContent& content) {
 ArcherParams ReadArcher(const JsonCursor& enemy, const GameContent& content) {
   enemy.ExpectFields({"Name", "Kind", "Damage", "MaxHealth", "GoldDrop", "HeartDropModifier",
                       "Scale", "HealthbarOffset", "Color", "DisarmChanceModifier", "Skin",
-                      "ShootSpeed", "ShootPower", "ArrowDamage", "BowColor"});
+                      "ShootSpeed", "ShootPower", "BowColor"});
   ArcherParams archer;
   archer.DisarmChanceModifier = enemy.GetIn<float>("DisarmChanceModifier", 0, kMostModifier);
   archer.Skin = enemy.Get<SkinType>("Skin");
@@ -75,22 +73,18 @@ ArcherParams ReadArcher(const JsonCursor& enemy, const GameContent& content) {
   archer.ShootSpeed =
       enemy.GetOrIn<float>("ShootSpeed", archer.ShootSpeed, kShortestTime, kLongestTime);
   archer.ShootPower = enemy.GetIn<float>("ShootPower", 0, kFastest);
-  archer.ArrowDamage = enemy.GetIn<int>("ArrowDamage", 0, kMostDamage);
   archer.BowColor = enemy.GetOr<Color>("BowColor", archer.BowColor);
   return archer;
 }
 
 BomberParams ReadBomber(const JsonCursor& enemy, const GameContent& content) {
   enemy.ExpectFields({"Name", "Kind", "Damage", "MaxHealth", "GoldDrop", "HeartDropModifier",
-                      "Scale", "HealthbarOffset", "Color", "Skin", "ShootSpeed", "BombDamage",
-                      "BombMass"});
+                      "Scale", "HealthbarOffset", "Color", "Skin", "ShootSpeed"});
   BomberParams bomber;
   bomber.Skin = enemy.Get<SkinType>("Skin");
   ExpectSkin(enemy, bomber.Skin, content);
   bomber.ShootSpeed =
       enemy.GetOrIn<float>("ShootSpeed", bomber.ShootSpeed, kShortestTime, kLongestTime);
-  bomber.BombDamage = enemy.GetIn<int>("BombDamage", 0, kMostDamage);
-  bomber.BombMass = enemy.GetOrIn<float>("BombMass", bomber.BombMass, kLightest, kHeaviest);
   return bomber;
 }
 

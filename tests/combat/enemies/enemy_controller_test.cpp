@@ -14,6 +14,10 @@ TEST_F(EnemyTest, EveryAuthoredEnemyHasATaggedTemplateWithItsParts) {
     engine::GameObject* templ = templates_.FindEnemy(params.Name);
     ASSERT_NE(templ, nullptr) << params.Name;
     EXPECT_EQ(templ->tag(), "Enemy");
+    const auto* kind = templ->GetComponent<EnemyController>();
+    ASSERT_NE(kind, nullptr) << params.Name;
+    EXPECT_EQ(kind->Kind, params.kind()) << params.Name;
+    if (params.kind() != EnemyKind::Melee) continue;
     const auto* enemy = templ->GetComponent<EnemyStandard>();
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->HitDetector->gameObject().name(), "Tip");

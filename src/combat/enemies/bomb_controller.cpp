@@ -1,0 +1,118 @@
+#include "combat/enemies/bomb_controller.h"
+
+#include "combat/enemies/enemy_controller.h"
+#include "combat/enemies/touched_body.h"
+#include "combat/player_controller.h"
+#include "combat/round_half_even.h"
+#include "combat/sound_mgr.h"
+#include "combat/unit_vector.h"
+#include "core/object_pooler.h"
+#include "flow/game_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/trace.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/particle_system.h"
+#include "progression/mission_controller.h"
+
+namespace game {
+
+void BombController::Setup(int damage) {
+  Damage = damage;
+  StartArming();
+}
+
+void BombController::StartArming() {
+  thrownHeight_ = transform().position().y;
+  StartRoutine(Arming());
+}
+
+engine::Routine BombController::Arming() {
+  if (Collider) Collider->SetEnabled(false);
+  co_await engine::WaitSeconds(kArmingSeconds);
+  if (Collider && !IsExploded) Collider->SetEnabled(true);
+}
+
+void BombController::Update() {
+  if (IsExploded) return;
+  if (transform().position().y < thrownHeight_ - kFallOutDepth) {
+    Retire();
+    return;
+  }
+  if (Rb) {
+    Rb->AddForce(glm::vec3(0, -engine::Engine::Current().time().deltaTime(), 0),
+                 engine::ForceMode::Force);
+  }
+}
+
+void BombController::OnTriggerEnter(engine::Collider& other) {
+  if (IsExploded || GameManager::Instance().InTransition) return;
+  if (other.gameObject().name() == "Tip") {
+    Bounce(other.gameObject());
+    return;
+  }
+  engine::GameObject* touched = TouchedBody(other);
+  if (!touched) {
+    Explode("stage");  // the floor, a wall
+    return;
+  }
+  if (touched->CompareTag("Player")) {
+    if (auto* fighter = touched->GetComponent<PlayerController>()) {
+      fighter->TakeDamage(Damage, DamageSource::Bomb);
+    }
+    Explode("player");
+  } else if (touched->CompareTag("Enemy")) {
+    if (auto* enemy = touched->GetComponent<EnemyController>()) {
+      const int amount = RoundHalfEven(static_cast<float>(Damage) * 0.5f);
+      if (!enemy->IsDead && amount >= enemy->CurrentHealth) {
+        MissionController::Instance().AddProgress(MissionType::BOMBKILL, 1);
+      }
+      enemy->TakeDamage(amount);
+    }
+    Explode("enemy");
+  }
+}
+
+void BombController::Bounce(const engine::GameObject& tip) {
+  engine::Trace::Record("BombBounced");
+  const glm::vec3 away = Unit(tip.transform().position() - transform().position());
+  if (Rb) {
+    Rb->SetVelocity(glm::vec3(0));
+    Rb->AddForce(glm::vec3(-kBatSideways * away.x, kBatUpward, -kBatSideways * away.z),
+                 engine::ForceMode::Impulse);
+  }
+  ObjectPooler::Instance().SpawnFromPool("YellowHit", transform().position(),
+                                         glm::quat(1, 0, 0, 0));
+  SoundMgr::Instance().PlayOneShot(SoundType::Clash);
+  MissionController::Instance().AddProgress(MissionType::BOUNCEBOMB, 1);
+}
+
+void BombController::Explode(const char* on) {
+  IsExploded = true;
+  engine::Trace::Record("BombExploded", {{"on", on}});
+  if (Rb) {
+    Rb->SetVelocity(glm::vec3(0));
+    Rb->SetKinematic(true);
+  }
+  if (Model) Model->SetActive(false);
+  if (ExplodeParticles) {
+    ExplodeParticles->SetActive(true);
+    if (auto* particles = ExplodeParticles->GetComponent<engine::ParticleSystem>()) {
+      particles->Play();
+    }
+  }
+  SoundMgr::Instance().PlayOneShot(SoundType::Explode);
+  StartRoutine(FadeOut());
+}
+
+engine::Routine BombController::FadeOut() {
+  co_await engine::WaitSeconds(kFadeSeconds);
+  Retire();
+}
+
+void BombController::Retire() {
+  gameObject().SetActive(false);
+  engine::Destroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+// The arrow: one hit on the fighter's body, deflection by the fighter's blade (after which it
+// hurts nobody), and its end 5 s after it was fired, whatever happened.
+#include <gtest/gtest.h>
+
+#include "combat/enemies/arrow_controller.h"
+#include "combat/enemies/enemy_archer.h"
+#include "combat/enemies/ranged_fixture.h"
+#include "platform/engine/trace.h"
+
+namespace game {
+namespace {
+
+constexpr int kArrowDamage = 7;
+constexpr float kArrowSpeed = 9;
+constexpr float kFighterBodyHeight = 1.8f;  // above the fighter's feet: its chest
+// A blade held just clear of the fighter's shell, which reaches 0.94 to either side.
+constexpr float kBladeAhead = 1.2f;
+
+class ArrowTest : public test_support::RangedEnemyScene {
+ protected:
+  // An arrow fired from `from` toward `toward`, as an archer fires it.
+  ArrowController& Fire(glm::vec3 from, glm::vec3 toward) {
+    const auto* archer = templates_.FindEnemy("Archer")->GetComponent<EnemyArcher>();
+    engine::GameObject& arrow =
+        engine::Instantiate(*archer->ProjectileTemplate, from, glm::quat(1, 0, 0, 0));
+    arrow.transform().LookAlong(toward - from);
+    auto& controller = *arrow.GetComponent<ArrowController>();
+    controller.Setup(kArrowDamage, kArrowSpeed);
+    return controller;
+  }
+
+  [[nodiscard]] glm::vec3 FighterChest() const {
+    return fighter_->transform().position() + glm::vec3(0, kFighterBodyHeight - 0.9f, 0);
+  }
+};
+
+TEST_F(ArrowTest, HurtsTheFightersBodyOnceAndIsGone) {
+  const int before = fighter_->CurrentHealth;
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
+  Frames(60);
+  EXPECT_EQ(fighter_->CurrentHealth, before - kArrowDamage);
+  EXPECT_FALSE(arrow);  // gone at the hit, not flying through
+  Frames(120);
+  EXPECT_EQ(fighter_->CurrentHealth, before - kArrowDamage);
+}
+
+TEST_F(ArrowTest, DeflectedByTheBladeItTumblesAwayHarmlessly) {
+  engine::Trace::Capture trace;
+  HoldMission(MissionType::DEFLECTARROW);
+  const int before = fighter_->CurrentHealth;
+  // The blade held just in front of the fighter's chest, in the arrow's path.
+  BareTip("Player", FighterChest() + glm::vec3(kBladeAhead, 0, 0));
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
+  Frames(60 * 3);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->IsDead);
+  EXPECT_FALSE(arrow->Rb->isKinematic);
+  EXPECT_TRUE(arrow->Rb->useGravity);
+  EXPECT_FALSE(arrow->HitTrigger->enabled());
+  EXPECT_EQ(fighter_->CurrentHealth, before);
+  EXPECT_EQ(HeldProgress(), 1);
+  EXPECT_EQ(Played("ClashSound"), 1);
+  int deflections = 0;
+  for (const auto& line : trace.lines()) deflections += line["event"] == "ArrowDeflected";
+  EXPECT_EQ(deflections, 1);
+}
+
+TEST_F(ArrowTest, ADeflectedArrowThatFallsIntoTheFighterHurtsNobody) {
+  const int before = fighter_->CurrentHealth;
+  // Deflected just in front of the fighter: the arrow is sent toward the blade and tumbles onto
+  // the body behind it.
+  BareTip("Player", FighterChest() + glm::vec3(kBladeAhead, 0, 0));
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
+  Frames(60 * 4);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->IsDead);
+  EXPECT_EQ(fighter_->CurrentHealth, before);
+}
+
+TEST_F(ArrowTest, AnEnemyBladeDoesNotDeflectIt) {
+  BareTip("Enemy", FighterChest() + glm::vec3(2, 0, 0));
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
+  Frames(20);
+  ASSERT_TRUE(arrow);
+  EXPECT_FALSE(arrow->IsDead);
+}
+
+TEST_F(ArrowTest, AMissedArrowIsGoneFiveSecondsAfterItWasFired) {
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 3, 0), FighterChest() + glm::vec3(10, 3, 0));
+  Frames(60 * 5 - 3);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->gameObject().activeSelf());
+  Frames(4);
+  EXPECT_FALSE(arrow && arrow->gameObject().activeSelf());
+}
+
+TEST_F(ArrowTest, ADeflectedArrowIsGoneFiveSecondsAfterItWasFiredToo) {
+  BareTip("Player", FighterChest() + glm::vec3(kBladeAhead, 0, 0));
+  const engine::Ref<ArrowController> arrow =
+      &Fire(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
+  Frames(60 * 5 - 3);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->IsDead);
+  Frames(4);
+  EXPECT_FALSE(arrow && arrow->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace game
