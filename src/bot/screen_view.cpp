@@ -168,7 +168,7 @@ void LookAtInterface(engine::Engine& engine, ScreenView& view) {
 }  // namespace
 
 bool ScreenView::Fighting() const {
-  return fighterTip && !enemies.empty();
+  return fighterTip && std::ranges::any_of(enemies, &SeenEnemy::standing);
 }
 
 ScreenView LookAt(engine::Engine& engine, bool withInterface) {

@@ -53,7 +53,7 @@ struct ScreenView {
   // A point where a press reaches no button: the open play area, if there is one in view.
   std::optional<glm::vec2> openArea;
 
-  // The fighter holds a weapon and an enemy is in view.
+  // The fighter holds a weapon and a living enemy is in view (a fallen one is no fight).
   [[nodiscard]] bool Fighting() const;
 };
 
