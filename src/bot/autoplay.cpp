@@ -11,13 +11,18 @@
 namespace bot {
 namespace {
 
-constexpr int kButtonCooldownFrames = 30;    // a screen's buttons settle before the next press
-constexpr float kFingerStep = 3;             // pixels per frame; only the direction steers
-constexpr float kFingerRoam = 160;           // pixels from the press before lifting to re-centre
+constexpr int kButtonCooldownFrames = 30;  // a screen's buttons settle before the next press
+constexpr float kFingerStep = 3;           // pixels per frame; only the direction steers
+constexpr float kFingerRoam = 160;         // pixels from the press before lifting to re-centre
+// A press held this long is lifted and made afresh: a press made while the game was not
+// listening (a run between stages) would otherwise never reach it.
+constexpr std::int64_t kLongestHoldFrames = 120;
 constexpr std::int64_t kOpenTapFrames = 60;  // between taps that start play or a section
 constexpr std::int64_t kStuckFrames = 600;   // on one screen before any button is tried
 constexpr std::int64_t kFallbackFrames = 90;
 constexpr std::int64_t kSettleFrames = 90;  // a changed screen is read this long before a press
+// A greyed-out button is waited for this long, then the screen is answered without it.
+constexpr std::int64_t kGreyedWaitFrames = 360;
 constexpr std::int64_t kGlanceFrames = 15;  // frames between looks at the buttons while steering
 constexpr std::int64_t kSearchAfterFrames = 120;  // with no enemy in view before walking about
 constexpr std::uint64_t kBotStream = 0x9e3779b97f4a7c15ull;  // keeps the bot's draws its own
@@ -48,7 +53,6 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   // While the finger steers, the buttons are glanced at now and then.
   const bool glance = !frame.pointerDown || frameIndex % kGlanceFrames == 0;
   const ScreenView view = LookAt(engine_, glance);
-  NoteDeath(view);
   if (view.interfaceSeen) {
     if (std::string screen = ButtonNames(view); screen != screen_) {
       screen_ = std::move(screen);
@@ -62,7 +66,10 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   }
   if (buttonCooldown_ > 0) --buttonCooldown_;
   // A screen is read before it is pressed: an offer's way to decline may come a moment later.
-  if (frameIndex - screenSince_ >= kSettleFrames && PressButton(view, frame)) return;
+  if (frameIndex - screenSince_ >= kSettleFrames &&
+      PressButton(view, frameIndex - screenSince_ >= kGreyedWaitFrames, frame)) {
+    return;
+  }
   if (view.Fighting()) {
     lastFightFrame_ = frameIndex;
     framesWithoutFoe_ = 0;
@@ -82,29 +89,12 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   }
 }
 
-void Autoplay::NoteDeath(const ScreenView& view) {
-  const bool fighting = view.Fighting();
-  if (fighting) {
-    float best = 1e9f;
-    for (const SeenEnemy& enemy : view.enemies) {
-      if (!enemy.standing || !view.fighter) continue;
-      const float distance = glm::distance(enemy.body.screen, *view.fighter);
-      if (distance < best) {
-        best = distance;
-        nearestFoe_ = enemy.body.name;
-      }
-    }
-  } else if (wasFighting_ && view.fighter && !view.fighterTip) {
-    // The fighter fell with its weapon: the nearest enemy is the one that got it.
-    engine::Trace::Record("AutoplayDeath", {{"enemy", nearestFoe_}});
-  }
-  wasFighting_ = fighting;
-}
-
-bool Autoplay::PressButton(const ScreenView& view, engine::InputFrame& frame) {
+bool Autoplay::PressButton(const ScreenView& view, bool pastGreyed, engine::InputFrame& frame) {
   if (buttonCooldown_ > 0) return false;
+  std::vector<SeenButton> shown = view.buttons;
+  if (pastGreyed) std::erase_if(shown, [](const SeenButton& b) { return !b.pressable; });
   const std::optional<SeenButton> button =
-      ChooseButton(view.buttons, DefaultButtonRules(), {settings_.watchAdverts},
+      ChooseButton(shown, DefaultButtonRules(), {settings_.watchAdverts},
                    static_cast<unsigned>(random_.Range(0, 1 << 16)));
   if (!button) return false;
   if (frame.pointerDown) {
@@ -122,11 +112,14 @@ void Autoplay::Steer(const ScreenView& view, std::optional<glm::vec2> direction,
     if (!view.openArea) return;
     home_ = finger_ = *view.openArea;
     Press(home_, frame);
+    heldFrames_ = 0;
     return;
   }
   if (direction) finger_ += *direction * kFingerStep;
   frame.pointerPosition = finger_;
-  if (glm::distance(finger_, home_) > kFingerRoam) Release(frame);
+  if (glm::distance(finger_, home_) > kFingerRoam || ++heldFrames_ > kLongestHoldFrames) {
+    Release(frame);
+  }
 }
 
 bool Autoplay::TryStuckButton(const ScreenView& view, std::int64_t frameIndex,

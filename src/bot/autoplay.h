@@ -34,8 +34,9 @@ class Autoplay final : public engine::InputSource {
   void Sample(std::int64_t frameIndex, engine::InputFrame& frame) override;
 
  private:
-  void NoteDeath(const ScreenView& view);
-  bool PressButton(const ScreenView& view, engine::InputFrame& frame);
+  // `pastGreyed`: the screen has been waited on long enough to answer it without its
+  // greyed-out buttons.
+  bool PressButton(const ScreenView& view, bool pastGreyed, engine::InputFrame& frame);
   // Holds a press in the open play area and drags it along `direction`, lifting to re-centre.
   void Steer(const ScreenView& view, std::optional<glm::vec2> direction, engine::InputFrame& frame);
   // After a long time on one screen, tries its buttons in turn.
@@ -49,8 +50,7 @@ class Autoplay final : public engine::InputSource {
   int buttonCooldown_ = 0;           // frames until the next button press
   glm::vec2 home_{0};                // where the steering press began
   glm::vec2 finger_{0};              // where the steering finger is
-  bool wasFighting_ = false;         // last frame
-  std::string nearestFoe_;           // the enemy closest to the fighter while fighting
+  std::int64_t heldFrames_ = 0;      // since the steering press began
   std::string screen_;               // the names of the buttons shown, to tell when nothing changes
   std::int64_t screenSince_ = 0;     // the frame the shown buttons last changed
   std::int64_t lastFightFrame_ = 0;  // the last frame an enemy was in view

@@ -47,7 +47,7 @@ std::vector<SeenButton> WithRole(std::span<const SeenButton> buttons,
                                  std::span<const ButtonRule> rules, ButtonRole role) {
   std::vector<SeenButton> found;
   for (const SeenButton& button : buttons) {
-    if (RoleOf(button, rules) == role) found.push_back(button);
+    if (button.pressable && RoleOf(button, rules) == role) found.push_back(button);
   }
   return found;
 }
@@ -68,6 +68,10 @@ std::optional<ButtonRole> RoleOf(const SeenButton& button, std::span<const Butto
 std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
                                        std::span<const ButtonRule> rules,
                                        const ButtonPolicy& policy, unsigned cardPick) {
+  // A greyed-out button is an offer's way out counting down: the offer is not answered yet.
+  if (std::ranges::any_of(buttons, [](const SeenButton& b) { return !b.pressable; })) {
+    return std::nullopt;
+  }
   // A way to decline on screen means what else it offers costs an advert.
   const bool offersCostAdverts = !WithRole(buttons, rules, ButtonRole::Decline).empty();
   std::vector<ButtonRole> order;
@@ -89,7 +93,9 @@ std::optional<SeenButton> FallbackButton(std::span<const SeenButton> buttons,
                                          std::span<const ButtonRule> rules, unsigned attempt) {
   std::vector<SeenButton> candidates;
   for (const SeenButton& button : buttons) {
-    if (RoleOf(button, rules) != ButtonRole::Avoid) candidates.push_back(button);
+    if (button.pressable && RoleOf(button, rules) != ButtonRole::Avoid) {
+      candidates.push_back(button);
+    }
   }
   if (candidates.empty()) return std::nullopt;
   return candidates[attempt % candidates.size()];

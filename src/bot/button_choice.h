@@ -34,17 +34,18 @@ struct ButtonPolicy {
   bool watchAdverts = false;  // take advert offers instead of declining them
 };
 
-// The button the bot presses on this screen, if any. A screen with a way to decline ("NO
-// THANKS") sells what else it shows for an advert: the bot declines, or with the policy takes
-// a card or the advert. Otherwise it takes a power-up card (the `cardPick`-th of those shown,
-// modulo their count), watches an advert only with the policy, then presses whatever leads on.
-// Buttons the table does not know are left alone.
+// The button the bot presses on this screen, if any. A screen showing a greyed-out button is
+// left alone: an offer's way to decline counts down before it takes presses. A screen with a
+// way to decline ("NO THANKS") sells what else it shows for an advert: the bot declines, or with
+// the policy takes a card or the advert. Otherwise it takes a power-up card (the `cardPick`-th of
+// those shown, modulo their count), watches an advert only with the policy, then presses whatever
+// leads on. Buttons the table does not know are left alone.
 [[nodiscard]] std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
                                                      std::span<const ButtonRule> rules,
                                                      const ButtonPolicy& policy, unsigned cardPick);
 
 // The button to try when the bot has been stuck on one screen: the `attempt`-th (modulo their
-// count) of those the table does not tell it to avoid.
+// count) of the pressable ones the table does not tell it to avoid.
 [[nodiscard]] std::optional<SeenButton> FallbackButton(std::span<const SeenButton> buttons,
                                                        std::span<const ButtonRule> rules,
                                                        unsigned attempt);

@@ -46,11 +46,6 @@ std::optional<Swing> Target(const ScreenView& view, std::int64_t frame) {
   const SeenEnemy* foe = Nearest(view.enemies, fighter, kAnywhere, [](const SeenEnemy& e) {
     return e.standing ? std::optional<glm::vec2>(e.body.screen) : std::nullopt;
   });
-  // A body that has just been struck still stands a moment later.
-  if (!foe) {
-    foe = Nearest(view.enemies, fighter, kAnywhere,
-                  [](const SeenEnemy& e) { return std::optional<glm::vec2>(e.body.screen); });
-  }
   if (!foe) return std::nullopt;
   const float chop = (frame / kChopFrames) % 2 == 0 ? kChopHeight : -kChopHeight;
   return Swing{Aim::Strike, foe->body.screen + glm::vec2(0, chop), {}};

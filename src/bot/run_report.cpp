@@ -31,7 +31,8 @@ int RunReport::chaptersWon() const {
 nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
                                        double wallSeconds) const {
   std::map<int, ChapterPlay> chapters;
-  std::map<std::string, int> deaths;
+  std::map<std::string, int> deaths;  // by the kind of the last blow taken
+  std::string lastBlow;
   long long coins = 0;
   int powerUps = 0;
   int chapter = -1;
@@ -47,8 +48,8 @@ nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
       if (chapter >= 0) chapters[chapter].coins += amount;
     } else if (event == "OnPowerUpSelected") {
       ++powerUps;
-    } else if (event == "AutoplayDeath") {
-      ++deaths[line.value("enemy", std::string("unknown"))];
+    } else if (event == "PlayerDamaged") {
+      lastBlow = line.value("by", std::string("unknown"));
     } else if (event == "OnLevelEnd" && chapter >= 0) {
       ChapterPlay& play = chapters[chapter];
       if (line.value("win", false)) {
@@ -56,7 +57,10 @@ nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
         play.seconds = t - play.startSeconds;
       } else {
         ++play.deaths;
+        // A run lost with no blow taken since the last one ended is a fall off the stage.
+        ++deaths[lastBlow.empty() ? "fall" : lastBlow];
       }
+      lastBlow.clear();
     }
   }
   nlohmann::ordered_json played = nlohmann::ordered_json::array();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 #include "platform/engine/engine.h"
@@ -20,6 +21,10 @@ namespace {
 
 // What flies at the fighter, by the start of its object's name.
 constexpr std::array<std::string_view, 2> kMissileNames = {"Arrow", "Bomb"};
+
+constexpr std::string_view kHealthBarName = "Healthbar";
+constexpr float kBarSideways = 60;  // pixels between a body's middle and its bar's, at most
+constexpr float kBarAbove = 260;
 
 // Where the open play area is looked for, as fractions of the window, lower middle first.
 constexpr std::array<glm::vec2, 6> kOpenAreaCandidates = {
@@ -53,9 +58,26 @@ glm::vec3 BodyCentre(const engine::GameObject& root) {
   return root.transform().position();
 }
 
-bool Standing(const engine::GameObject& root) {
-  const auto* shell = root.GetComponent<engine::Collider>();
-  return !shell || shell->enabled();
+// The floating health bars shown over fighters, in window pixels: each follows its body a
+// little above it, and an enemy's goes when it dies.
+std::vector<glm::vec2> ShownHealthBars(engine::Engine& engine) {
+  std::vector<glm::vec2> bars;
+  for (engine::Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+    scene->VisitAll(false, [&bars](const engine::GameObject& object) {
+      if (object.name().starts_with(kHealthBarName)) {
+        bars.push_back(glm::vec2(object.transform().position()));
+      }
+      return true;
+    });
+  }
+  return bars;
+}
+
+// Alive: its health bar is shown just above it.
+bool HasHealthBar(glm::vec2 body, const std::vector<glm::vec2>& bars) {
+  return std::ranges::any_of(bars, [body](glm::vec2 bar) {
+    return std::abs(bar.x - body.x) < kBarSideways && bar.y > body.y && bar.y - body.y < kBarAbove;
+  });
 }
 
 std::string UpperCase(std::string text) {
@@ -88,7 +110,9 @@ engine::PointerTarget* PressHandlerAt(const engine::UiTree& tree, glm::vec2 poin
   return nullptr;
 }
 
-void LookAtWorld(engine::Scene& scene, const engine::Camera& camera, ScreenView& view) {
+void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenView& view) {
+  engine::Scene& scene = engine.activeScene();
+  const std::vector<glm::vec2> bars = ShownHealthBars(engine);
   if (const engine::GameObject* player = scene.FindWithTag("Player")) {
     view.fighter = Project(camera, BodyCentre(*player), view.screenSize);
     if (const engine::GameObject* tip = FindActive(*player, "Tip")) {
@@ -98,7 +122,7 @@ void LookAtWorld(engine::Scene& scene, const engine::Camera& camera, ScreenView&
   scene.VisitAll(false, [&](const engine::GameObject& object) {
     if (object.CompareTag("Enemy") && !object.transform().parent()) {
       if (auto body = Project(camera, BodyCentre(object), view.screenSize)) {
-        SeenEnemy enemy{{object.name(), *body}, std::nullopt, Standing(object)};
+        SeenEnemy enemy{{object.name(), *body}, std::nullopt, HasHealthBar(*body, bars)};
         if (const engine::GameObject* tip = FindActive(object, "Tip")) {
           enemy.tip = Project(camera, tip->transform().position(), view.screenSize, true);
         }
@@ -122,15 +146,15 @@ void LookAtInterface(engine::Engine& engine, ScreenView& view) {
   const engine::UiTree tree = engine::UiTree::Gather(scenes);
   for (engine::Selectable* selectable : tree.selectables()) {
     auto* button = dynamic_cast<engine::Button*>(selectable);
-    if (!button || !button->IsInteractable()) continue;
+    if (!button) continue;
     const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
     if (!rect) continue;
     const engine::UiRect bounds = rect->ScreenBounds();
     const glm::vec2 centre(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     // Hidden under another panel, or off screen: a finger cannot reach it.
     if (PressHandlerAt(tree, centre) != button) continue;
-    view.buttons.push_back(
-        {button->gameObject().name(), LabelOf(button->gameObject()), glm::round(centre)});
+    view.buttons.push_back({button->gameObject().name(), LabelOf(button->gameObject()),
+                            glm::round(centre), button->IsInteractable()});
   }
   for (glm::vec2 fraction : kOpenAreaCandidates) {
     const glm::vec2 point = glm::round(fraction * view.screenSize);
@@ -144,7 +168,7 @@ void LookAtInterface(engine::Engine& engine, ScreenView& view) {
 }  // namespace
 
 bool ScreenView::Fighting() const {
-  return fighterTip && !enemies.empty();
+  return fighterTip && std::ranges::any_of(enemies, &SeenEnemy::standing);
 }
 
 ScreenView LookAt(engine::Engine& engine, bool withInterface) {
@@ -153,7 +177,7 @@ ScreenView LookAt(engine::Engine& engine, bool withInterface) {
     view.screenSize = ui->screenSize();
   }
   if (const engine::Camera* camera = engine::Camera::Main()) {
-    LookAtWorld(engine.activeScene(), *camera, view);
+    LookAtWorld(engine, *camera, view);
   }
   if (withInterface) LookAtInterface(engine, view);
   return view;

@@ -23,17 +23,18 @@ struct SeenThing {
 struct SeenEnemy {
   SeenThing body;
   std::optional<glm::vec2> tip;  // may lie past the window's edge
-  // Its body can be struck now: false once it has fallen, and for the moment after a hit while
-  // the struck body cools down.
+  // Still in the fight: its health bar is shown over it (it goes when the enemy falls).
   bool standing = true;
 };
 
-// A pressable button: its object's name, the text written on it (upper case) and the point a
-// finger would press.
+// A button on screen: its object's name, the text written on it (upper case) and the point a
+// finger would press. One shown greyed out (an offer's way out that counts down first) does
+// not take presses yet.
 struct SeenButton {
   std::string name;
   std::string label;
   glm::vec2 centre{0};
+  bool pressable = true;
 };
 
 // One frame of what a player sees: the fighter, its weapon tip, the enemies, the arrows and
@@ -47,12 +48,12 @@ struct ScreenView {
   std::optional<glm::vec2> fighterTip;
   std::vector<SeenEnemy> enemies;
   std::vector<SeenThing> missiles;
-  bool interfaceSeen = false;  // buttons and openArea were looked at
-  std::vector<SeenButton> buttons;
+  bool interfaceSeen = false;       // buttons and openArea were looked at
+  std::vector<SeenButton> buttons;  // those a press would reach, greyed out or not
   // A point where a press reaches no button: the open play area, if there is one in view.
   std::optional<glm::vec2> openArea;
 
-  // The fighter holds a weapon and an enemy is in view.
+  // The fighter holds a weapon and a living enemy is in view (a fallen one is no fight).
   [[nodiscard]] bool Fighting() const;
 };
 

@@ -11,6 +11,10 @@ SeenButton Button(std::string name, std::string label) {
   return {std::move(name), std::move(label), {10, 20}};
 }
 
+SeenButton Greyed(std::string name, std::string label) {
+  return {std::move(name), std::move(label), {10, 20}, false};
+}
+
 TEST(ButtonChoiceTest, EachScreenGetsTheAnswerItsButtonsCallFor) {
   struct Case {
     const char* screen;
@@ -53,6 +57,14 @@ TEST(ButtonChoiceTest, EachScreenGetsTheAnswerItsButtonsCallFor) {
        {Button("PowerUpCard0", "HEAL"), Button("ContinueButton", "NO THANKS")},
        true,
        "PowerUpCard0"},
+      {"advert cards, the way out counting down",
+       {Button("PowerUpCard0", "HEAL"), Greyed("ContinueButton", "3")},
+       false,
+       ""},
+      {"advert cards, the way out counting down, watching",
+       {Button("PowerUpCard0", "HEAL"), Greyed("ContinueButton", "2")},
+       true,
+       ""},
       {"blank advert card",
        {Button("BlankCard0", ""), Button("ContinueButton", "NO THANKS")},
        true,
@@ -74,7 +86,7 @@ TEST(ButtonChoiceTest, ACardIsPickedAmongThoseShown) {
 
 TEST(ButtonChoiceTest, WhenStuckTheBotTriesEveryButtonButThoseItAvoids) {
   const std::vector<SeenButton> buttons = {Button("SettingsButton", ""), Button("Mystery", "GO"),
-                                           Button("Other", "ON")};
+                                           Greyed("Locked", "WAIT"), Button("Other", "ON")};
   EXPECT_EQ(FallbackButton(buttons, DefaultButtonRules(), 0)->name, "Mystery");
   EXPECT_EQ(FallbackButton(buttons, DefaultButtonRules(), 1)->name, "Other");
   EXPECT_EQ(FallbackButton(buttons, DefaultButtonRules(), 2)->name, "Mystery");

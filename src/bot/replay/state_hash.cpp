@@ -9,6 +9,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/rect_transform.h"
 
 namespace bot {
 namespace {
@@ -27,7 +28,13 @@ std::uint64_t StateHash(engine::Engine& engine) {
   const auto mix = [&hash](float value) {
     hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * kFnvPrime;
   };
-  engine.activeScene().VisitAll(false, [&mix](const engine::GameObject& object) {
+  engine.activeScene().VisitAll(false, [&hash, &mix](const engine::GameObject& object) {
+    // An interface element's placement is the layout pass's output, redone whenever the
+    // interface is drawn or pressed: that it is shown is the state, not where the pass put it.
+    if (object.GetComponent<engine::RectTransform>()) {
+      MixBytes(hash, object.name());
+      return true;
+    }
     const glm::vec3 position = object.transform().position();
     const glm::quat rotation = object.transform().rotation();
     for (float value :

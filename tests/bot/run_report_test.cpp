@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "bot/run_report.h"
+#include "platform/engine/trace.h"
+
+namespace bot {
+namespace {
+
+using engine::Trace;
+
+TEST(RunReportTest, EachLostRunIsCountedByTheKindOfItsLastBlow) {
+  const RunReport report(7);
+  Trace::Record("OnLevelSetup", {{"chapter", 0}});
+  Trace::Record("PlayerDamaged", {{"by", "melee"}});
+  Trace::Record("PlayerDamaged", {{"by", "arrow"}});
+  Trace::Record("OnLevelEnd", {{"win", false}});
+  Trace::Record("OnLevelSetup", {{"chapter", 0}});
+  Trace::Record("OnLevelEnd", {{"win", false}});  // no blow since: a fall
+  Trace::Record("OnLevelSetup", {{"chapter", 0}});
+  Trace::Record("PlayerDamaged", {{"by", "arrow"}});
+  Trace::Record("OnLevelEnd", {{"win", false}});
+  Trace::Record("OnLevelSetup", {{"chapter", 0}});
+  Trace::Record("PlayerDamaged", {{"by", "bomb"}});
+  Trace::Record("OnLevelEnd", {{"win", true}});
+  const nlohmann::ordered_json line = report.Line(600, 10, 1);
+  EXPECT_EQ(line["deaths"], (nlohmann::ordered_json{{"arrow", 2}, {"fall", 1}}));
+  EXPECT_EQ(line["chapters"][0]["deaths"], 3);
+  EXPECT_EQ(line["chapters_won"], 1);
+}
+
+}  // namespace
+}  // namespace bot
