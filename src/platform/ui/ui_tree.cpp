@@ -25,9 +25,9 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
 
 template <class T>
 void AddEnabled(const GameObject& object, std::vector<T*>& into) {
-  for (T* component : object.GetComponents<T>()) {
-    if (component->enabled()) into.push_back(component);
-  }
+  object.ForEachComponent<T>([&into](T& component) {
+    if (component.enabled()) into.push_back(&component);
+  });
 }
 
 }  // namespace
@@ -42,7 +42,10 @@ struct UiTree::Inherited {
 UiTree UiTree::Gather(std::span<Scene* const> scenes) {
   UiTree tree;
   for (Scene* scene : scenes) {
-    for (GameObject* root : scene->Roots()) tree.Walk(*root, Inherited{});
+    scene->ForEachRoot([&tree](GameObject& root) {
+      tree.Walk(root, Inherited{});
+      return true;
+    });
   }
   std::stable_sort(tree.layers_.begin(), tree.layers_.end(),
                    [](const CanvasLayer& a, const CanvasLayer& b) {
@@ -58,11 +61,11 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
     inherited.layer = static_cast<int>(layers_.size());
     layers_.push_back({canvas, inherited.layer, {}});
   }
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (!group->enabled()) continue;
-    inherited.alpha *= group->alpha;
-    inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
-  }
+  object.ForEachComponent<CanvasGroup>([&inherited](const CanvasGroup& group) {
+    if (!group.enabled()) return;
+    inherited.alpha *= group.alpha;
+    inherited.blocksRaycasts = inherited.blocksRaycasts && group.blocksRaycasts;
+  });
   if (inherited.layer >= 0) {
     const Transform& transform = object.transform();
     ElementPlacement placement;
@@ -71,10 +74,10 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
     placement.rotationDegrees = ScreenRotationDegrees(transform);
     placement.clip = inherited.clip;
     placement.alpha = inherited.alpha;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->enabled()) continue;
-      layers_[inherited.layer].elements.push_back({graphic, placement, inherited.blocksRaycasts});
-    }
+    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+      if (!graphic.enabled()) return;
+      layers_[inherited.layer].elements.push_back({&graphic, placement, inherited.blocksRaycasts});
+    });
     AddEnabled(object, selectables_);
     AddEnabled(object, scrollRects_);
     const auto* mask = object.GetComponent<RectMask>();
