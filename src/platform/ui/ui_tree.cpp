@@ -41,17 +41,23 @@ struct UiTree::Inherited {
 
 UiTree UiTree::Gather(std::span<Scene* const> scenes) {
   UiTree tree;
+  tree.Regather(scenes);
+  return tree;
+}
+
+void UiTree::Regather(std::span<Scene* const> scenes) {
+  layers_.clear();
+  selectables_.clear();
+  scrollRects_.clear();
   for (Scene* scene : scenes) {
-    scene->ForEachRoot([&tree](GameObject& root) {
-      tree.Walk(root, Inherited{});
+    scene->ForEachRoot([this](GameObject& root) {
+      Walk(root, Inherited{});
       return true;
     });
   }
-  std::stable_sort(tree.layers_.begin(), tree.layers_.end(),
-                   [](const CanvasLayer& a, const CanvasLayer& b) {
-                     return a.canvas->sortOrder < b.canvas->sortOrder;
-                   });
-  return tree;
+  std::stable_sort(layers_.begin(), layers_.end(), [](const CanvasLayer& a, const CanvasLayer& b) {
+    return a.canvas->sortOrder < b.canvas->sortOrder;
+  });
 }
 
 void UiTree::Walk(GameObject& object, Inherited inherited) {
@@ -95,6 +101,7 @@ std::vector<RaycastHit> UiTree::Raycast(glm::vec2 point) const {
     for (auto element = layer->elements.rbegin(); element != layer->elements.rend(); ++element) {
       const Graphic& graphic = *element->graphic;
       if (!graphic.raycastTarget || !element->blocksRaycasts) continue;
+      if (graphic.destroyed() || graphic.gameObject().destroyed()) continue;
       if (!Inside(element->placement.clip, point)) continue;
       const RectTransform* rect = graphic.rectTransform();
       if (rect && rect->ContainsScreenPoint(point)) {
