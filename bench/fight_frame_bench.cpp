@@ -21,6 +21,9 @@ namespace {
 std::size_t allocations = 0;
 }  // namespace
 
+// The replacements pair malloc with free; the compiler cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* block = std::malloc(size ? size : 1)) return block;

@@ -90,7 +90,8 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
   // Painted outside the frame's render (a test, a screenshot): lay out first.
   if (!treeReadyToPaint_) LayOutAndGather();
   treeReadyToPaint_ = false;
-  UiPainter painter(list, glyphs_, shapes_, textures_);
+  if (!shapes_) shapes_ = std::make_unique<ShapeAtlas>();
+  UiPainter painter(list, glyphs_, *shapes_, textures_);
   for (const CanvasLayer& layer : drawn_.layers()) {
     for (const UiElement& element : layer.elements) {
       element.graphic->Paint(painter, element.placement);

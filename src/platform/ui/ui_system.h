@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -57,7 +58,7 @@ class UiSystem final : public EngineSystem {
   Renderer* renderer_;
   glm::vec2 screenSize_{1080, 1920};
   GlyphAtlasCache glyphs_;
-  ShapeAtlas shapes_;
+  std::unique_ptr<ShapeAtlas> shapes_;  // rasterised at the first draw; headless runs never
   AtlasTextures textures_;
   EventSystem events_;
   UiTree drawn_;
