@@ -47,6 +47,11 @@ const UiTree& UiSystem::DrawnTree() {
 }
 
 std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 point) {
+  // On the drawn layout, but with what is shown, enabled and blocking as it is now.
+  if (gathered_) {
+    drawn_.Regather(Scenes());
+    drawnFreeGeneration_ = Engine::Current().lifecycle().freeGeneration();
+  }
   return DrawnTree().Raycast(point);
 }
 

@@ -36,7 +36,8 @@ class UiSystem final : public EngineSystem {
   void SetScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
   [[nodiscard]] glm::vec2 screenSize() const;
 
-  // Every raycast target under a window point, nearest first, on the layout that was drawn.
+  // Every raycast target under a window point, nearest first: on the layout that was drawn,
+  // with the canvases, groups and graphics shown as they stand now.
   [[nodiscard]] std::vector<RaycastHit> RaycastAll(glm::vec2 point);
   // Lays the canvases out as they stand now, for an observer that reads rectangles before
   // the frame is drawn; hit tests then see this layout.

@@ -98,10 +98,11 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
 std::vector<RaycastHit> UiTree::Raycast(glm::vec2 point) const {
   std::vector<RaycastHit> hits;
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    if (!layer->canvas->isActiveAndEnabled()) continue;  // closed since it was gathered
     for (auto element = layer->elements.rbegin(); element != layer->elements.rend(); ++element) {
       const Graphic& graphic = *element->graphic;
       if (!graphic.raycastTarget || !element->blocksRaycasts) continue;
-      if (graphic.destroyed() || graphic.gameObject().destroyed()) continue;
+      if (!graphic.isActiveAndEnabled() || graphic.gameObject().destroyed()) continue;
       if (!Inside(element->placement.clip, point)) continue;
       const RectTransform* rect = graphic.rectTransform();
       if (rect && rect->ContainsScreenPoint(point)) {

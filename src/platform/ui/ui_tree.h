@@ -48,8 +48,8 @@ class UiTree {
   [[nodiscard]] const std::vector<ScrollRect*>& scrollRects() const { return scrollRects_; }
 
   // Every raycast target under `point` (window pixels), nearest first; groups that do not
-  // block raycasts and masked-out parts let the pointer through, and so do graphics destroyed
-  // since the gathering.
+  // block raycasts and masked-out parts let the pointer through, and so do graphics hidden,
+  // closed or destroyed since the gathering.
   [[nodiscard]] std::vector<RaycastHit> Raycast(glm::vec2 point) const;
 
  private:
