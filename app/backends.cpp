@@ -15,7 +15,9 @@ std::unique_ptr<Backends> OpenBackends(const Options& options, std::string* erro
   auto backends = std::make_unique<Backends>();
   const bool screenshot = !options.screenshotFile.empty();
   if (options.headless && !screenshot) {
-    backends->renderer = std::make_unique<engine::NullRenderer>();
+    auto renderer = std::make_unique<engine::NullRenderer>();
+    renderer->SetWantsUi(false);  // headless: nobody looks at the interface's quads
+    backends->renderer = std::move(renderer);
     backends->audio = std::make_unique<engine::NullAudioDevice>();
     backends->haptics = std::make_unique<engine::NullHaptics>();
     return backends;

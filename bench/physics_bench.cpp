@@ -8,9 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bare_bullet_scene.h"
@@ -174,29 +177,74 @@ BENCHMARK(BM_FightFixedStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayerFixedStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then the layer's ratio to bare Bullet.
+// The middle of a list of times (the mean of the middle two for an even count).
+double Median(std::vector<double> times) {
+  if (times.empty()) return 0;
+  std::sort(times.begin(), times.end());
+  const std::size_t middle = times.size() / 2;
+  return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+// Prints the usual table, then the layer's ratio to bare Bullet from the medians of the
+// repetitions (the reported median, or the median of the runs when only they are reported), so
+// that one slow or lucky run does not move it.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    for (const Run& run : runs) {
+      Times& times = times_[run.run_name.function_name];
+      if (run.run_type == Run::RT_Iteration) times.runs.push_back(run.GetAdjustedCPUTime());
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times.reportedMedian = run.GetAdjustedCPUTime();
+      }
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto layer = times_.find("BM_LayerFixedStep");
-    const auto bare = times_.find("BM_BareBulletStep");
-    if (layer == times_.end() || bare == times_.end() || bare->second <= 0) return;
-    std::printf("layer / bare Bullet: %.2f (%.1f us vs %.1f us per step)\n",
-                layer->second / bare->second, layer->second, bare->second);
+    const double layer = MedianOf("BM_LayerFixedStep");
+    const double bare = MedianOf("BM_BareBulletStep");
+    if (layer <= 0 || bare <= 0) return;
+    std::printf("layer / bare Bullet, medians: %.2f (%.1f us vs %.1f us per step)\n", layer / bare,
+                layer, bare);
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Times {
+    std::vector<double> runs;
+    double reportedMedian = 0;
+  };
+
+  [[nodiscard]] double MedianOf(const std::string& name) const {
+    const auto found = times_.find(name);
+    if (found == times_.end()) return 0;
+    const Times& times = found->second;
+    return times.reportedMedian > 0 ? times.reportedMedian : Median(times.runs);
+  }
+
+  std::map<std::string, Times> times_;
 };
+
+// `physics_bench --fight-steps N`: builds the fight scene, steps it N times and exits, so that
+// the whole process can be timed beside another engine's headless run of the same scene.
+int StepFightScene(const char* count) {
+  char* end = nullptr;
+  const long steps = std::strtol(count, &end, 10);
+  if (end == count || *end != '\0' || steps < 1 || steps > 100000000) {
+    std::fprintf(stderr, "--fight-steps wants a whole number from 1 to 100000000, not \"%s\"\n",
+                 count);
+    return 2;
+  }
+  FightScene scene;
+  for (long i = 0; i < steps; ++i) scene.Step();
+  std::printf("%ld fight steps\n", steps);
+  return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--fight-steps") return StepFightScene(argv[2]);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -50,6 +50,7 @@ std::string Label(const engine::Button& button) {
 
 nlohmann::ordered_json PressableButtons() {
   nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+  if (engine::UiSystem* ui = engine::UiSystem::Current()) ui->LayOutNow();
   for (engine::Button* button :
        engine::Engine::Current().activeScene().FindObjectsOfType<engine::Button>()) {
     if (!button->enabled() || !button->IsInteractable() || !ReachableByPointer(*button)) continue;

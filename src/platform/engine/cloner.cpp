@@ -62,7 +62,8 @@ GameObject& Cloner::Clone(const GameObject& source, Scene& target, Transform* pa
         if (component->destroyed()) continue;
         assert(component->cloner_ && "component type is not copyable; give it a copy constructor");
         std::unique_ptr<Component> copy = component->cloner_(*component);
-        copies[i]->Attach(std::move(copy), component->cloner_, component->typeName_);
+        copies[i]->Attach(std::move(copy), component->cloner_, component->typeName_,
+                          component->typeId_);
       }
     }
     assert(ids.allUsed() && "a component's copy constructed another engine object");

@@ -14,7 +14,11 @@ Routine InvokeAfter(std::function<void()> action, float seconds) {
 }  // namespace
 
 Component::Component(const Component& other)
-    : Object(other), cloner_(other.cloner_), typeName_(other.typeName_), enabled_(other.enabled_) {}
+    : Object(other),
+      cloner_(other.cloner_),
+      typeName_(other.typeName_),
+      typeId_(other.typeId_),
+      enabled_(other.enabled_) {}
 
 Transform& Component::transform() const {
   return gameObject_->transform();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/engine/component_type.h"
 #include "platform/engine/object.h"
 #include "platform/engine/routine.h"
 
@@ -65,6 +66,7 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   CloneFunction cloner_ = nullptr;
   std::string_view typeName_;
+  ComponentTypeId typeId_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableHooked_ = false;  // OnEnable ran and OnDisable has not yet

@@ -11,16 +11,20 @@ GameObject::GameObject(std::string name, Scene& scene)
     : name_(std::move(name)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() {
-  for (Transform* child : transform_.children_) child->parent_ = nullptr;
+  for (Transform* child : transform_.children_) {
+    child->parent_ = nullptr;
+    child->MarkRotationDirty();
+  }
   transform_.children_.clear();
   transform_.DetachFromParent();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, Component::CloneFunction cloner,
-                        std::string_view typeName) {
+                        std::string_view typeName, ComponentTypeId typeId) {
   component->gameObject_ = this;
   component->cloner_ = cloner;
   component->typeName_ = typeName;
+  component->typeId_ = typeId;
   Component& added = *component;
   components_.push_back(std::move(component));
   if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().OnAdded(added);

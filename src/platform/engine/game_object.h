@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/component_type.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/type_name.h"
 
@@ -49,7 +50,7 @@ class GameObject : public Object {
         return std::make_unique<T>(static_cast<const T&>(source));
       };
     }
-    Attach(std::move(component), cloner, FullTypeName<T>());
+    Attach(std::move(component), cloner, FullTypeName<T>(), ComponentTypeIdOf<T>());
     return added;
   }
 
@@ -57,18 +58,24 @@ class GameObject : public Object {
   [[nodiscard]] T* GetComponent() const {
     for (const auto& component : components_) {
       if (component->destroyed()) continue;
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = ComponentAs<T>(*component, component->typeId_)) return match;
     }
     return nullptr;
+  }
+
+  // Calls `visit` with each live T in attachment order, without building a list.
+  template <class T, class Visitor>
+  void ForEachComponent(Visitor&& visit) const {
+    for (const auto& component : components_) {
+      if (component->destroyed()) continue;
+      if (T* match = ComponentAs<T>(*component, component->typeId_)) visit(*match);
+    }
   }
 
   template <class T>
   [[nodiscard]] std::vector<T*> GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_) {
-      if (component->destroyed()) continue;
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-    }
+    ForEachComponent<T>([&found](T& match) { found.push_back(&match); });
     return found;
   }
 
@@ -96,7 +103,7 @@ class GameObject : public Object {
   [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> found;
     VisitHierarchy(includeInactive, [&found](const GameObject& object) {
-      for (T* match : object.GetComponents<T>()) found.push_back(match);
+      object.ForEachComponent<T>([&found](T& match) { found.push_back(&match); });
       return true;
     });
     return found;
@@ -124,7 +131,7 @@ class GameObject : public Object {
   friend class Cloner;
 
   void Attach(std::unique_ptr<Component> component, Component::CloneFunction cloner,
-              std::string_view typeName);
+              std::string_view typeName, ComponentTypeId typeId);
   void Detach(Component& component);
   void OnParentChanged();
   void RefreshActiveInHierarchy();

@@ -179,6 +179,7 @@ void Lifecycle::RunLateUpdate() {
 
 void Lifecycle::CollectDestroyed() {
   if (destroyedObjects_.empty() && destroyedComponents_.empty()) return;
+  ++freeGeneration_;
   std::erase_if(updateOrder_, [](const Component* component) { return component->destroyed(); });
   std::vector<Component*> components = std::move(destroyedComponents_);
   destroyedComponents_.clear();

@@ -44,6 +44,9 @@ class Lifecycle {
 
   // Frees what was destroyed this frame.
   void CollectDestroyed();
+  // Counts the collections that freed something: a holder of raw pointers into the scenes
+  // (the interface's drawn tree) refreshes when it moves.
+  [[nodiscard]] std::uint64_t freeGeneration() const { return freeGeneration_; }
   [[nodiscard]] bool HasPendingDestroys() const { return !destroyedObjects_.empty(); }
 
  private:
@@ -61,6 +64,7 @@ class Lifecycle {
   std::vector<Component*> snapshot_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
+  std::uint64_t freeGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -30,12 +30,21 @@ class Scene {
 
   // Root objects in creation order.
   [[nodiscard]] std::vector<GameObject*> Roots() const;
+  // Calls `visit` with each root in creation order until it returns false, without building a
+  // list; objects created meanwhile are not visited.
+  template <class Visitor>
+  void ForEachRoot(Visitor&& visit) const {
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      GameObject& object = *objects_[i];
+      if (!object.transform().parent() && !visit(object)) return;
+    }
+  }
   // Every object, in hierarchy order (each root, then its descendants pre-order).
   template <class Visitor>
   void VisitAll(bool includeInactive, Visitor&& visit) const {
-    for (GameObject* root : Roots()) {
-      if (!root->VisitHierarchy(includeInactive, visit)) return;
-    }
+    ForEachRoot(
+        [&](const GameObject& root) { return root.VisitHierarchy(includeInactive, visit); });
   }
 
   // The first active, live object in hierarchy order that `matches`.
@@ -66,7 +75,7 @@ class Scene {
     std::vector<T*> found;
     VisitAll(includeInactive, [&found](const GameObject& object) {
       if (object.destroyed()) return true;
-      for (T* match : object.GetComponents<T>()) found.push_back(match);
+      object.ForEachComponent<T>([&found](T& match) { found.push_back(&match); });
       return true;
     });
     return found;

@@ -99,7 +99,11 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (rotationDirty_) {
+    rotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    rotationDirty_ = false;
+  }
+  return rotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -188,8 +192,15 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::MarkWorldDirty() {
+  if (worldDirty_ && rotationDirty_) return;  // the subtree is dirty already
   worldDirty_ = true;
+  rotationDirty_ = true;
   for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+void Transform::MarkRotationDirty() {
+  rotationDirty_ = true;
+  for (Transform* child : children_) child->MarkRotationDirty();
 }
 
 }  // namespace engine

@@ -72,6 +72,8 @@ class Transform : public Object {
   friend class Cloner;
   friend class Scene;
   void MarkWorldDirty();
+  // An orphan keeps its stale world matrix but reads its rotation afresh, as it always has.
+  void MarkRotationDirty();
   void DetachFromParent();
 
   GameObject* gameObject_;
@@ -80,8 +82,12 @@ class Transform : public Object {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // World placement, computed on demand. A dirty transform's descendants are all dirty too,
+  // since a clean one computed its parent first.
   mutable glm::mat4 localToWorld_{1.0f};
+  mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldDirty_ = true;
+  mutable bool rotationDirty_ = true;
 };
 
 // Rotation from Euler degrees, applied z, then x, then y.

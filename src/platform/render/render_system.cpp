@@ -117,7 +117,7 @@ void RenderSystem::Render() {
   for (const ParticleSystem* system : particleSystems_) system->AppendTo(frame_);
   const double now = Now();
   for (const TrailRenderer* trail : trails_) trail->AppendTo(frame_, now);
-  buildUi_.Raise(frame_.ui);
+  if (renderer_.wantsUi()) buildUi_.Raise(frame_.ui);
   renderer_.DrawFrame(frame_);
 }
 

@@ -43,6 +43,8 @@ class Renderer {
   // Draws the cameras' views of the frame, then the interface over them. Does not present.
   virtual void DrawFrame(const RenderFrame& frame) = 0;
   virtual RenderStats lastFrameStats() const = 0;
+  // False when nothing would look at the interface's draw list: it is then not built.
+  [[nodiscard]] virtual bool wantsUi() const { return true; }
 
   // `pixels` holds width*height pixels in `format`, rows in the bitmap's own order (first row
   // first); see UiQuad::uv. Returns kNoTexture when the size or the byte count is wrong.

@@ -12,9 +12,11 @@ namespace {
 template <class Wants>
 PointerTarget* FindHandler(GameObject* object, Wants wants) {
   for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
-    for (PointerTarget* target : t->gameObject().GetComponents<PointerTarget>()) {
-      if (target->enabled() && wants(*target)) return target;
-    }
+    PointerTarget* found = nullptr;
+    t->gameObject().ForEachComponent<PointerTarget>([&found, &wants](PointerTarget& target) {
+      if (!found && target.enabled() && wants(target)) found = &target;
+    });
+    if (found) return found;
   }
   return nullptr;
 }

@@ -50,7 +50,10 @@ void LayOut(GameObject& object, bool underCanvas, glm::vec2 screenSize) {
 
 void LayOutCanvases(std::span<Scene* const> scenes, glm::vec2 screenSize) {
   for (Scene* scene : scenes) {
-    for (GameObject* root : scene->Roots()) LayOut(*root, false, screenSize);
+    scene->ForEachRoot([screenSize](GameObject& root) {
+      LayOut(root, false, screenSize);
+      return true;
+    });
   }
 }
 

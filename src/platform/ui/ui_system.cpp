@@ -21,19 +21,38 @@ glm::vec2 UiSystem::screenSize() const {
   return renderer_ ? glm::vec2(renderer_->drawableSize()) : screenSize_;
 }
 
-std::vector<Scene*> UiSystem::Scenes() const {
+std::array<Scene*, 2> UiSystem::Scenes() const {
   Engine& engine = Engine::Current();
   return {&engine.activeScene(), &engine.persistentScene()};
 }
 
-UiTree UiSystem::LayOutAndGather() {
-  const std::vector<Scene*> scenes = Scenes();
+void UiSystem::LayOutAndGather() {
+  const std::array<Scene*, 2> scenes = Scenes();
   LayOutCanvases(scenes, screenSize());
-  return UiTree::Gather(scenes);
+  drawn_.Regather(scenes);
+  Engine& engine = Engine::Current();
+  gathered_ = true;
+  drawnFreeGeneration_ = engine.lifecycle().freeGeneration();
+}
+
+const UiTree& UiSystem::DrawnTree() {
+  Engine& engine = Engine::Current();
+  if (!gathered_) {
+    LayOutAndGather();
+  } else if (drawnFreeGeneration_ != engine.lifecycle().freeGeneration()) {
+    drawn_.Regather(Scenes());
+    drawnFreeGeneration_ = engine.lifecycle().freeGeneration();
+  }
+  return drawn_;
 }
 
 std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 point) {
-  return LayOutAndGather().Raycast(point);
+  // On the drawn layout, but with what is shown, enabled and blocking as it is now.
+  if (gathered_) {
+    drawn_.Regather(Scenes());
+    drawnFreeGeneration_ = Engine::Current().lifecycle().freeGeneration();
+  }
+  return DrawnTree().Raycast(point);
 }
 
 bool UiSystem::wantsTextInput() const {
@@ -43,13 +62,14 @@ bool UiSystem::wantsTextInput() const {
 void UiSystem::AfterUpdate(float) {
   Engine& engine = Engine::Current();
   const Input& input = engine.input();
-  UiTree tree = LayOutAndGather();
+  const UiTree& tree = DrawnTree();
   const PointerInput pointer{input.pointerPosition(), input.pointerPressed(), input.pointerHeld(),
                              input.pointerReleased()};
   events_.Process(tree, pointer);
 
   textInputWanted_ = false;
   for (Selectable* selectable : tree.selectables()) {
+    if (selectable->destroyed()) continue;
     auto* field = dynamic_cast<InputField*>(selectable);
     if (field) {
       // A press anywhere but on the field ends its edit.
@@ -61,13 +81,23 @@ void UiSystem::AfterUpdate(float) {
     selectable->ShowState(pointer.held && events_.pressed() == selectable);
   }
   const float seconds = engine.time().unscaledDeltaTime();
-  for (ScrollRect* scroll : tree.scrollRects()) scroll->Step(seconds);
+  for (ScrollRect* scroll : tree.scrollRects()) {
+    if (!scroll->destroyed()) scroll->Step(seconds);
+  }
+}
+
+void UiSystem::Render() {
+  LayOutAndGather();
+  treeReadyToPaint_ = true;
 }
 
 void UiSystem::BuildDrawList(UiDrawList& list) {
-  const UiTree tree = LayOutAndGather();
-  UiPainter painter(list, glyphs_, shapes_, textures_);
-  for (const CanvasLayer& layer : tree.layers()) {
+  // Painted outside the frame's render (a test, a screenshot): lay out first.
+  if (!treeReadyToPaint_) LayOutAndGather();
+  treeReadyToPaint_ = false;
+  if (!shapes_) shapes_ = std::make_unique<ShapeAtlas>();
+  UiPainter painter(list, glyphs_, *shapes_, textures_);
+  for (const CanvasLayer& layer : drawn_.layers()) {
     for (const UiElement& element : layer.elements) {
       element.graphic->Paint(painter, element.placement);
     }

@@ -8,6 +8,9 @@
 #include "platform/ui/ui_painter.h"
 #include "platform/ui/ui_tree.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -15,10 +18,12 @@ namespace engine {
 class Renderer;
 class Scene;
 
-// The interface of the loaded and the persistent scene. After Update (and the routines) it
-// lays the canvases out, delivers the pointer to the controls, feeds the focused input field
-// and glides scroll views; BuildDrawList paints the shown elements into the frame's UI draw
-// list (hand it to the render system's UI hook).
+// The interface of the loaded and the persistent scene. It lays the canvases out once a frame,
+// at draw time, and keeps the tree it drew: after the next Update (and the routines) the pointer
+// reaches the controls that were drawn, the focused input field takes the typing and scroll
+// views glide. The tree is gathered again, as it stands, once objects are freed or the scene
+// switches. BuildDrawList paints the drawn elements into the frame's UI draw list (hand it to
+// the render system's UI hook).
 class UiSystem final : public EngineSystem {
  public:
   // `renderer` makes the atlas textures and tells the screen size; without one (headless)
@@ -31,25 +36,36 @@ class UiSystem final : public EngineSystem {
   void SetScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
   [[nodiscard]] glm::vec2 screenSize() const;
 
-  // Every raycast target under a window point, nearest first, on the layout of this moment.
+  // Every raycast target under a window point, nearest first: on the layout that was drawn,
+  // with the canvases, groups and graphics shown as they stand now.
   [[nodiscard]] std::vector<RaycastHit> RaycastAll(glm::vec2 point);
+  // Lays the canvases out as they stand now, for an observer that reads rectangles before
+  // the frame is drawn; hit tests then see this layout.
+  void LayOutNow() { LayOutAndGather(); }
   // True while an input field is focused: the window should collect text (and a phone show
   // its keyboard).
   [[nodiscard]] bool wantsTextInput() const;
 
   void AfterUpdate(float delta) override;
+  void Render() override;
   void BuildDrawList(UiDrawList& list);
 
  private:
-  std::vector<Scene*> Scenes() const;
-  UiTree LayOutAndGather();
+  std::array<Scene*, 2> Scenes() const;
+  void LayOutAndGather();
+  // The drawn tree, gathered again first if objects were freed since.
+  const UiTree& DrawnTree();
 
   Renderer* renderer_;
   glm::vec2 screenSize_{1080, 1920};
   GlyphAtlasCache glyphs_;
-  ShapeAtlas shapes_;
+  std::unique_ptr<ShapeAtlas> shapes_;  // rasterised at the first draw; headless runs never
   AtlasTextures textures_;
   EventSystem events_;
+  UiTree drawn_;
+  std::uint64_t drawnFreeGeneration_ = 0;  // the lifecycle's when drawn_ was gathered
+  bool gathered_ = false;                  // until the first draw, input lays out itself
+  bool treeReadyToPaint_ = false;          // Render laid out, BuildDrawList has not painted
   bool textInputWanted_ = false;
 };
 

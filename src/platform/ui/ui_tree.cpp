@@ -25,9 +25,9 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
 
 template <class T>
 void AddEnabled(const GameObject& object, std::vector<T*>& into) {
-  for (T* component : object.GetComponents<T>()) {
-    if (component->enabled()) into.push_back(component);
-  }
+  object.ForEachComponent<T>([&into](T& component) {
+    if (component.enabled()) into.push_back(&component);
+  });
 }
 
 }  // namespace
@@ -41,14 +41,23 @@ struct UiTree::Inherited {
 
 UiTree UiTree::Gather(std::span<Scene* const> scenes) {
   UiTree tree;
-  for (Scene* scene : scenes) {
-    for (GameObject* root : scene->Roots()) tree.Walk(*root, Inherited{});
-  }
-  std::stable_sort(tree.layers_.begin(), tree.layers_.end(),
-                   [](const CanvasLayer& a, const CanvasLayer& b) {
-                     return a.canvas->sortOrder < b.canvas->sortOrder;
-                   });
+  tree.Regather(scenes);
   return tree;
+}
+
+void UiTree::Regather(std::span<Scene* const> scenes) {
+  layers_.clear();
+  selectables_.clear();
+  scrollRects_.clear();
+  for (Scene* scene : scenes) {
+    scene->ForEachRoot([this](GameObject& root) {
+      Walk(root, Inherited{});
+      return true;
+    });
+  }
+  std::stable_sort(layers_.begin(), layers_.end(), [](const CanvasLayer& a, const CanvasLayer& b) {
+    return a.canvas->sortOrder < b.canvas->sortOrder;
+  });
 }
 
 void UiTree::Walk(GameObject& object, Inherited inherited) {
@@ -58,11 +67,11 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
     inherited.layer = static_cast<int>(layers_.size());
     layers_.push_back({canvas, inherited.layer, {}});
   }
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (!group->enabled()) continue;
-    inherited.alpha *= group->alpha;
-    inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
-  }
+  object.ForEachComponent<CanvasGroup>([&inherited](const CanvasGroup& group) {
+    if (!group.enabled()) return;
+    inherited.alpha *= group.alpha;
+    inherited.blocksRaycasts = inherited.blocksRaycasts && group.blocksRaycasts;
+  });
   if (inherited.layer >= 0) {
     const Transform& transform = object.transform();
     ElementPlacement placement;
@@ -71,10 +80,10 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
     placement.rotationDegrees = ScreenRotationDegrees(transform);
     placement.clip = inherited.clip;
     placement.alpha = inherited.alpha;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->enabled()) continue;
-      layers_[inherited.layer].elements.push_back({graphic, placement, inherited.blocksRaycasts});
-    }
+    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+      if (!graphic.enabled()) return;
+      layers_[inherited.layer].elements.push_back({&graphic, placement, inherited.blocksRaycasts});
+    });
     AddEnabled(object, selectables_);
     AddEnabled(object, scrollRects_);
     const auto* mask = object.GetComponent<RectMask>();
@@ -89,9 +98,11 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
 std::vector<RaycastHit> UiTree::Raycast(glm::vec2 point) const {
   std::vector<RaycastHit> hits;
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+    if (!layer->canvas->isActiveAndEnabled()) continue;  // closed since it was gathered
     for (auto element = layer->elements.rbegin(); element != layer->elements.rend(); ++element) {
       const Graphic& graphic = *element->graphic;
       if (!graphic.raycastTarget || !element->blocksRaycasts) continue;
+      if (!graphic.isActiveAndEnabled() || graphic.gameObject().destroyed()) continue;
       if (!Inside(element->placement.clip, point)) continue;
       const RectTransform* rect = graphic.rectTransform();
       if (rect && rect->ContainsScreenPoint(point)) {

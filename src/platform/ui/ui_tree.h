@@ -34,11 +34,13 @@ struct RaycastHit {
 };
 
 // What the interface shows at one moment: every enabled canvas of the given scenes with its
-// shown graphics, and the controls under them. Rebuilt whenever it is needed, so it never
-// holds on to a destroyed object.
+// shown graphics, and the controls under them. It holds raw pointers: rebuild it before the
+// objects it saw are freed.
 class UiTree {
  public:
   static UiTree Gather(std::span<Scene* const> scenes);
+  // Gathers again in place, keeping the lists' storage.
+  void Regather(std::span<Scene* const> scenes);
 
   // Canvases in drawing order: ascending sort order, then hierarchy order.
   [[nodiscard]] const std::vector<CanvasLayer>& layers() const { return layers_; }
@@ -46,7 +48,8 @@ class UiTree {
   [[nodiscard]] const std::vector<ScrollRect*>& scrollRects() const { return scrollRects_; }
 
   // Every raycast target under `point` (window pixels), nearest first; groups that do not
-  // block raycasts and masked-out parts let the pointer through.
+  // block raycasts and masked-out parts let the pointer through, and so do graphics hidden,
+  // closed or destroyed since the gathering.
   [[nodiscard]] std::vector<RaycastHit> Raycast(glm::vec2 point) const;
 
  private:

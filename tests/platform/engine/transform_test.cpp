@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine/engine.h"
 
 namespace engine {
@@ -71,6 +73,47 @@ TEST(TransformTest, RotateTurnsInTheOwnFrame) {
   object.transform().SetEulerAngles({0, 180, 0});
   object.transform().Rotate({0, -90, 0});
   EXPECT_NEAR(object.transform().eulerAngles().y, 90.0f, 1e-4f);
+}
+
+void ExpectSameRotation(glm::quat actual, glm::quat expected) {
+  EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, 1e-5f);
+}
+
+// The world rotation is kept between reads; every way its chain can change must reach it.
+TEST(TransformTest, WorldRotationFollowsEveryChangeOfItsChain) {
+  Engine engine;
+  GameObject& grand = CreateGameObject("grand");
+  GameObject& parent = CreateGameObject("parent", &grand.transform());
+  GameObject& child = CreateGameObject("child", &parent.transform());
+  child.transform().SetLocalEulerAngles({0, 0, 30});
+  ExpectSameRotation(child.transform().rotation(), EulerToQuat({0, 0, 30}));
+
+  grand.transform().SetEulerAngles({0, 90, 0});  // two levels up, after a read
+  ExpectSameRotation(child.transform().rotation(),
+                     EulerToQuat({0, 90, 0}) * EulerToQuat({0, 0, 30}));
+  parent.transform().SetLocalEulerAngles({0, 0, 60});
+  parent.transform().SetLocalEulerAngles({0, 0, 15});  // the subtree is dirty already
+  ExpectSameRotation(child.transform().rotation(),
+                     EulerToQuat({0, 90, 0}) * EulerToQuat({0, 0, 45}));
+
+  GameObject& other = CreateGameObject("other");
+  other.transform().SetEulerAngles({90, 0, 0});
+  child.transform().SetParent(&other.transform(), false);
+  ExpectSameRotation(child.transform().rotation(),
+                     EulerToQuat({90, 0, 0}) * EulerToQuat({0, 0, 30}));
+}
+
+TEST(TransformTest, AnOrphanReadsItsOwnRotationOnceItsParentIsFreed) {
+  Engine engine;
+  auto parent = std::make_unique<GameObject>("parent", engine.activeScene());
+  GameObject child("child", engine.activeScene());
+  child.transform().SetParent(&parent->transform(), false);
+  parent->transform().SetEulerAngles({0, 90, 0});
+  child.transform().SetLocalEulerAngles({0, 0, 30});
+  ExpectSameRotation(child.transform().rotation(),
+                     EulerToQuat({0, 90, 0}) * EulerToQuat({0, 0, 30}));
+  parent.reset();
+  ExpectSameRotation(child.transform().rotation(), EulerToQuat({0, 0, 30}));
 }
 
 }  // namespace
