@@ -1,7 +1,7 @@
 # Libraries from Debian's packages; scripts/deps installs them.
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
-find_package(Bullet REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/Bullet.cmake)
 find_package(glm REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(spdlog REQUIRED)
