@@ -23,10 +23,10 @@ namespace palette = ui::palette;
 // Far below every stage, where nothing of a level goes: only the preview camera looks here.
 constexpr glm::vec3 kPreviewPlace{0, -500, 0};
 // The camera stands in front of the opponent (which faces +z), looking back at it.
-constexpr glm::vec3 kPreviewEye{0, 1.6f, 9.5f};
+constexpr glm::vec3 kPreviewEye{0, 1.5f, 6.5f};
 constexpr float kPreviewFieldOfView = 30;
-// A quarter turn away from square on, so the weapon arm shows.
-constexpr float kOpponentYaw = -25;
+// Half turned, so the weapon held up behind the head shows beside it.
+constexpr float kOpponentYaw = 45;
 
 // The enemy every duel is fought against, as the arena's first section names it; nullptr
 // (after a warning) when the content has none.
