@@ -5,8 +5,7 @@
 
 #include "combat/enemies/enemy_controller.h"
 #include "flow/game_manager.h"
-#include "support/game_harness.h"
-#include "support/picture_test.h"
+#include "support/game_picture_test.h"
 #include "ui/ui_panel_duels.h"
 #include "ui/ui_panel_pvp_popup.h"
 #include "ui/ui_panel_win.h"
@@ -14,16 +13,7 @@
 namespace game {
 namespace {
 
-class DuelScreenshots : public test_support::PictureTest {
- protected:
-  void SetUp() override {
-    OpenRenderer("RIPOSTE_GAME_SHOTS");
-    if (IsSkipped() || HasFatalFailure()) return;
-    harness_ = std::make_unique<test_support::GameHarness>(renderer_.get());
-  }
-
-  std::unique_ptr<test_support::GameHarness> harness_;
-};
+class DuelScreenshots : public test_support::GamePictureTest {};
 
 TEST_F(DuelScreenshots, FromTheMenuToTheDuelWon) {
   // The first section of the chapter at which duels open, one section short of the first offer.
