@@ -19,6 +19,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/render/screenshot.h"
 #include "platform/storage/text_file.h"
+#include "platform/ui/ui_system.h"
 #include "run_drivers.h"
 #include "sandbox_scene.h"
 #include "save/save_mgr.h"
@@ -83,6 +84,10 @@ void RunWindowed(const Options& options, engine::Engine& engine, Backends& backe
     const double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.Tick(elapsed);
+    // The keyboard is up only while a text field has the focus.
+    if (const auto* ui = engine.GetSystem<engine::UiSystem>()) {
+      backends.events->SetTextInputActive(ui->wantsTextInput());
+    }
     going = drivers.AfterFrame(engine);
     warning.Check();
     backends.window->SwapBuffers();

@@ -13,6 +13,10 @@ float GameClock() {
 
 }  // namespace
 
+void DuelMgr::Awake() {
+  engine::DontDestroyOnLoad(gameObject());
+}
+
 bool DuelMgr::RequestDuel() {
   if (!SaveMgr::SaveData) return false;
   const ConfigVariables& configs = ConfigManager::Configs;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/player_controller.h"
 #include "core/object_pooler.h"
+#include "flow/game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/tween/ui_tweens.h"
 #include "ui/game_camera_point.h"
@@ -39,6 +41,13 @@ void UIHealthbar::FixedUpdate() {
 }
 
 UIHealthbar* UIPanelGame::CreateHealthbar(engine::Transform& target, glm::vec3 offset) {
+  if (GameManager::PvpMode) {
+    const UIPanelGame* hud = UIPanelGame::Instance();
+    if (!hud) return nullptr;
+    const bool player = target.gameObject().GetComponent<PlayerController>() != nullptr;
+    const game::DuelHealthbarUI& duel = hud->DuelHealthbarUI;
+    return (player ? duel.PlayerHealthbar : duel.EnemyHealthbar).get();
+  }
   engine::GameObject* bar =
       ObjectPooler::Instance().SpawnFromPool("Healthbar", glm::vec3(0), glm::quat(1, 0, 0, 0));
   auto* healthbar = bar ? bar->GetComponent<UIHealthbar>() : nullptr;

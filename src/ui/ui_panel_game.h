@@ -16,8 +16,8 @@ class UIHealthbar;
 // target and stay where they were laid out.
 struct DuelHealthbarUI {
   engine::Ref<engine::GameObject> Panel;
-  engine::Ref<engine::GameObject> PlayerHealthbar;
-  engine::Ref<engine::GameObject> EnemyHealthbar;
+  engine::Ref<UIHealthbar> PlayerHealthbar;
+  engine::Ref<UIHealthbar> EnemyHealthbar;
   engine::Ref<engine::Text> PlayerNameText;
   engine::Ref<engine::Text> EnemyNameText;
 };
@@ -45,7 +45,8 @@ class UIPanelGame : public UIPanel<UIPanelGame> {
   }
 
   // A floating bar from the "Healthbar" pool that follows `target`, `offset` world units above
-  // its position; nullptr when the pool has none to give.
+  // its position; nullptr when the pool has none to give. In a duel, the fixed bar of the
+  // player's fighter or of the opponent instead.
   static UIHealthbar* CreateHealthbar(engine::Transform& target, glm::vec3 offset);
 
   // After every rise of the combo; a single hit shows nothing.

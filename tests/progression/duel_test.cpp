@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "combat/enemies/enemy_controller.h"
+#include "combat/player_controller.h"
 #include "data/config.h"
 #include "flow/game_manager.h"
+#include "platform/ui/image.h"
 #include "progression/duel_mgr.h"
 #include "progression/mission_controller.h"
 #include "save/save_mgr.h"
 #include "support/game_harness.h"
+#include "ui/ui_healthbar.h"
+#include "ui/ui_panel_game.h"
 #include "ui/ui_panel_pvp_popup.h"
 #include "ui/ui_panel_win.h"
 
@@ -46,6 +50,22 @@ TEST_F(DuelTest, OffersComeAfterSevenSectionsAndThenNinetySecondsApart) {
     EXPECT_EQ(duels.RequestDuel(), c.offered) << c.totalLevel << " " << c.lastDuelAgo;
     EXPECT_FLOAT_EQ(duels.LAST_DUEL_TIME, c.offered ? Now() : before);
   }
+}
+
+TEST_F(DuelTest, TheLastDuelTimeOutlivesTheReloadOfEveryRun) {
+  Boot();
+  harness.save().TotalLevel = 8;
+  DuelMgr::Instance().LAST_DUEL_TIME = Now() - 100;
+  ASSERT_TRUE(DuelMgr::Instance().RequestDuel());
+  const float offered = DuelMgr::Instance().LAST_DUEL_TIME;
+  for (int run = 0; run < 2; ++run) {
+    harness.engine().scenes().Load("GameScene");  // the next chapter, a restart, a duel
+    harness.Step();
+    EXPECT_FLOAT_EQ(DuelMgr::Instance().LAST_DUEL_TIME, offered);
+  }
+  harness.save().TotalLevel = 9;
+  EXPECT_FALSE(DuelMgr::Instance().RequestDuel());  // not 90 s since the offer
+  EXPECT_EQ(harness.engine().activeScene().FindObjectsOfType<DuelMgr>().size(), 0u);
 }
 
 TEST_F(DuelTest, TheOpponentIsWorthTwiceTheAverageUpgradePriceAndAtLeast250) {
@@ -137,6 +157,30 @@ TEST_F(DuelTest, AnOfferedDuelIsFoughtFromThePopupToTheWinScreen) {
   EXPECT_EQ(UIPanelWin::Instance()->LevelCompleteText->text, "DUEL WON!");
   EXPECT_EQ(harness.save().DuelWins, wins + 1);
   EXPECT_EQ(harness.save().Tickets, tickets + 1);  // the offered duel's ticket back
+}
+
+TEST_F(DuelTest, BothFightersOfADuelFillTheFixedBarsAndNoneFloats) {
+  GameManager::PvpMode = true;
+  GameManager::PvpName = "Zed";
+  Boot();
+  harness.StepSeconds(5);  // the countdown starts the fight
+  const UIPanelGame& hud = *UIPanelGame::Instance();
+  auto* enemy = harness.engine().scenes().active().FindObjectOfType<EnemyController>();
+  ASSERT_NE(enemy, nullptr);
+  PlayerController& fighter = *manager().PlayerController;
+  EXPECT_EQ(enemy->Healthbar.get(), hud.DuelHealthbarUI.EnemyHealthbar.get());
+  EXPECT_EQ(fighter.Healthbar.get(), hud.DuelHealthbarUI.PlayerHealthbar.get());
+  enemy->TakeDamage(enemy->MaxHealth / 2);
+  harness.StepSeconds(0.6);
+  EXPECT_NEAR(hud.DuelHealthbarUI.EnemyHealthbar->HealthFill->fillAmount,
+              static_cast<float>(enemy->CurrentHealth) / static_cast<float>(enemy->MaxHealth),
+              1e-4);
+  EXPECT_NEAR(hud.DuelHealthbarUI.EnemyHealthbar->FillDelay->fillAmount,
+              hud.DuelHealthbarUI.EnemyHealthbar->HealthFill->fillAmount, 1e-4);
+  for (const UIHealthbar* bar :
+       harness.engine().scenes().active().FindObjectsOfType<UIHealthbar>()) {
+    EXPECT_FALSE(bar->Target) << "a floating bar in a duel";
+  }
 }
 
 }  // namespace

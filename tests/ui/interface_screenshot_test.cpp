@@ -73,6 +73,8 @@ class InterfaceScreenshots : public test_support::PictureTest {
     uiHook_ = render.OnBuildUi([&ui](engine::UiDrawList& list) { ui.BuildDrawList(list); });
     content_.Tables.LevelDb.Data = {Chapter(9, {3, 6})};
     content_.Tables.UpgradeCostDb.Data = {10, 20, 40};
+    // The screens' timers keep their due times in the preference store.
+    SaveMgr::Bind(storage_, preferences_, SaveBounds{});
     SaveMgr::SaveData = SaveData{};
   }
 
@@ -100,6 +102,9 @@ class InterfaceScreenshots : public test_support::PictureTest {
     Panel::Close();
   }
 
+  test_support::TempFolder dataFolder_;
+  engine::Storage storage_{dataFolder_.path()};
+  engine::PreferenceStore preferences_{storage_};
   std::unique_ptr<engine::Engine> engine_;
   engine::Subscription uiHook_;
   GameContent content_;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_manager.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui/ui_system.h"
 #include "progression/mission_controller.h"
 #include "save/save_mgr.h"
 #include "support/game_harness.h"
 #include "ui/ui_panel_game.h"
+#include "ui/ui_panel_menu.h"
 #include "ui/ui_panel_pvp_popup.h"
 
 namespace game {
@@ -21,6 +24,11 @@ class UIPanelDuelsTest : public ::testing::Test {
     harness.Step();
   }
   UIPanelDuels& panel() { return *UIPanelDuels::Instance(); }
+  static glm::vec2 Centre(const engine::Component& element) {
+    const engine::UiRect bounds =
+        element.gameObject().GetComponent<engine::RectTransform>()->ScreenBounds();
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+  }
   // Every shown opponent's wins and losses, parsed back from the rows.
   std::vector<std::pair<int, int>> Records() {
     std::vector<std::pair<int, int>> records;
@@ -80,6 +88,50 @@ TEST_F(UIPanelDuelsTest, TheTicketCaptionAndTimer) {
       EXPECT_EQ(shown.TimerText->text.rfind("More in: ", 0), 0u);
     }
   }
+}
+
+TEST_F(UIPanelDuelsTest, TheTicketMarkerGreetsTheFirstSectionOfTheChapterDuelsOpenAt) {
+  const struct {
+    const char* save;
+    bool shown;
+  } cases[] = {
+      {R"({"CurrentLevel":4,"CurrentSection":0,"Tickets":2})", true},
+      {R"({"CurrentLevel":4,"CurrentSection":1,"Tickets":2})", false},
+      {R"({"CurrentLevel":4,"CurrentSection":0,"Tickets":0})", false},
+      {R"({"CurrentLevel":5,"CurrentSection":0,"Tickets":2})", false},
+  };
+  for (const auto& c : cases) {
+    test_support::GameHarness fresh;
+    fresh.WriteSaveFile(c.save);
+    fresh.Boot();
+    fresh.Step();
+    UIPanelDuels& shown = *UIPanelDuels::Instance();
+    ASSERT_TRUE(shown.NotifyImage);
+    EXPECT_EQ(shown.NotifyImage->activeInHierarchy(), c.shown) << c.save;
+    if (!c.shown) continue;
+    EXPECT_EQ(shown.NotifyTicketAmount->text, "2");
+    // On the menu's duels button, which leads to the tickets.
+    const auto* menu = UIPanelMenu::Instance();
+    EXPECT_EQ(shown.NotifyImage->transform().parent(), &menu->DuelsButton->transform());
+    UIPanelDuels::Open();
+    EXPECT_FALSE(shown.NotifyImage->activeSelf());
+  }
+}
+
+TEST_F(UIPanelDuelsTest, TheNameFieldTakesTextOnlyWhileItHasTheFocus) {
+  Boot();
+  UIPanelDuels::Open();
+  harness.Step();
+  const engine::UiSystem& ui = *engine::UiSystem::Current();
+  EXPECT_FALSE(ui.wantsTextInput());
+  harness.Tap(Centre(*panel().PlayerNameInput));
+  harness.Step();
+  EXPECT_TRUE(panel().PlayerNameInput->isFocused());
+  EXPECT_TRUE(ui.wantsTextInput());
+  harness.Tap(Centre(*panel().CloseButtons[0]));
+  harness.Step();
+  EXPECT_FALSE(UIPanelDuels::IsOpen());
+  EXPECT_FALSE(ui.wantsTextInput());
 }
 
 TEST_F(UIPanelDuelsTest, AChallengeSpendsATicketAndEntersTheDuelWithTheRowsOpponent) {

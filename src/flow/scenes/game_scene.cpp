@@ -33,7 +33,8 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   db.Content = &session.content();
   db.Templates = &session.templates();
   scene.CreateObject("LevelMgr").AddComponent<LevelMgr>().PvpArena = session.content().PvpArena;
-  scene.CreateObject("DuelMgr").AddComponent<DuelMgr>();
+  // Made by the first load; it keeps itself for every later one.
+  if (!DuelMgr::Exists()) scene.CreateObject("DuelMgr").AddComponent<DuelMgr>();
   scene.CreateObject("MissionController").AddComponent<MissionController>();
   BuildSoundMgr(scene, session.sounds());
 

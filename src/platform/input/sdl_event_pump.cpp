@@ -27,12 +27,23 @@ std::string KeyName(SDL_Keycode key) {
 
 SdlEventPump::SdlEventPump() {
   SDL_InitSubSystem(SDL_INIT_EVENTS);
-  SDL_StartTextInput();
+  // A desktop window starts out taking text; nothing here asks for it yet.
+  SDL_StopTextInput();
 }
 
 SdlEventPump::~SdlEventPump() {
   SDL_StopTextInput();
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void SdlEventPump::SetTextInputActive(bool active) {
+  if (active == textInputActive_) return;
+  textInputActive_ = active;
+  if (active) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
 }
 
 void SdlEventPump::Sample(std::int64_t, InputFrame& frame) {

@@ -1,5 +1,6 @@
 #include "platform/engine/engine.h"
 #include "ui/build/panel_builders.h"
+#include "ui/ui_healthbar.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_panel_game.h"
 #include "ui/ui_panel_game_cash_collect.h"
@@ -24,17 +25,38 @@ void AddCashCounter(engine::Transform& screen) {
                  {.fontSize = 70, .color = palette::kYellow, .outlineWidth = 7});
 }
 
-// One duel bar: the fighter's name above a track with its health fill.
-engine::GameObject& AddDuelBar(engine::Transform& parent, const char* name, float x,
-                               engine::Color fill, engine::Ref<engine::Text>& nameText) {
+// A fill stretched over `track`, drawn over what the track already holds.
+engine::Image& AddFill(std::string name, engine::Transform& track, engine::Color color,
+                       float amount) {
+  auto& fill =
+      ui::StretchedElement(std::move(name), track).gameObject().AddComponent<engine::Image>();
+  fill.color = color;
+  fill.fillAmount = amount;
+  fill.raycastTarget = false;
+  return fill;
+}
+
+// One fixed duel bar at `anchorX` (0 the left edge, 1 the right): the fighter's name over a
+// track with the health fill, the white trailing fill of the health just lost behind it, and
+// the armour's thin pair along its top, empty at first.
+UIHealthbar& AddDuelBar(engine::Transform& parent, const std::string& name, float anchorX,
+                        engine::Color health, engine::Ref<engine::Text>& nameText) {
   engine::RectTransform& side =
-      ui::Element(std::string(name) + "Side", parent, {460, 150}, {{x, 0.5f}, {0, 0}});
-  nameText = &ui::Label(std::string(name) + "NameText", side.transform(), "", {460, 70},
-                        {{0.5f, 1}, {0, 0}}, {.fontSize = 52});
-  engine::Image& bar = ui::Bar(std::string(name) + "Healthbar", side.transform(), {440, 46},
-                               {{0.5f, 0}, {0, 10}}, fill);
-  bar.fillAmount = 1;
-  return bar.transform().parent()->gameObject();
+      ui::Element(name + "Side", parent, {460, 150}, {{anchorX, 0.5f}, {0, 0}});
+  nameText = &ui::Label(name + "NameText", side.transform(), "", {460, 70}, {{0.5f, 1}, {0, 0}},
+                        {.fontSize = 40});
+  nameText->wrap = false;
+  engine::Image& track = ui::Card(name + "Healthbar", side.transform(), {440, 50},
+                                  {{0.5f, 0}, {0, 10}}, palette::kTrack, 12);
+  track.raycastTarget = false;
+  auto& bar = track.gameObject().AddComponent<UIHealthbar>();
+  bar.FillDelay = &AddFill("FillDelay", track.transform(), engine::colors::kWhite, 1);
+  bar.HealthFill = &AddFill("HealthFill", track.transform(), health, 1);
+  engine::RectTransform& armor =
+      ui::Element("Armor", track.transform(), {440, 12}, {{0.5f, 1}, {0, 0}});
+  bar.ArmorFillDelay = &AddFill("ArmorFillDelay", armor.transform(), engine::colors::kWhite, 0);
+  bar.ArmorHealthFill = &AddFill("ArmorHealthFill", armor.transform(), palette::kBlue, 0);
+  return bar;
 }
 
 void AddDuelBars(UIPanelGame& panel, engine::Transform& screen) {
@@ -42,9 +64,9 @@ void AddDuelBars(UIPanelGame& panel, engine::Transform& screen) {
       ui::Element("DuelHealthbarUI", screen, {1040, 170}, {{0.5f, 1}, {0, -60}});
   DuelHealthbarUI& duel = panel.DuelHealthbarUI;
   duel.PlayerHealthbar =
-      &AddDuelBar(group.transform(), "Player", 0.22f, palette::kGreen, duel.PlayerNameText);
+      &AddDuelBar(group.transform(), "Player", 0, palette::kGreen, duel.PlayerNameText);
   duel.EnemyHealthbar =
-      &AddDuelBar(group.transform(), "Enemy", 0.78f, palette::kRed, duel.EnemyNameText);
+      &AddDuelBar(group.transform(), "Enemy", 1, palette::kRed, duel.EnemyNameText);
   ui::Label("Versus", group.transform(), "VS", {120, 90}, {{0.5f, 0.5f}, {0, -10}},
             {.fontSize = 64, .color = palette::kYellow});
   duel.Panel = &group.gameObject();

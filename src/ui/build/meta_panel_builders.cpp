@@ -1,4 +1,4 @@
-// The screens reached from the menu, and the duel offer: their frames, titles and ways out.
+// The screens reached from the menu: their frames, titles and ways out.
 // Their rows and lists are filled by their own behaviour.
 #include <string>
 
@@ -8,7 +8,6 @@
 #include "ui/ui_kit.h"
 #include "ui/ui_panel_duels.h"
 #include "ui/ui_panel_missions.h"
-#include "ui/ui_panel_pvp_popup.h"
 
 namespace game {
 namespace {
@@ -107,27 +106,7 @@ void BuildDuelsPanel(engine::Transform& root) {
     panel.ChallengeButtons.push_back(&opponent);
   }
   panel.CloseButtons.push_back(&ui::CloseButton(card));
-}
-
-void BuildPvPPopupPanel(engine::Transform& root) {
-  engine::Canvas& canvas = ui::ScreenCanvas("UIPanelPvPPopup", root, sort_order::kOffer);
-  auto& panel = canvas.gameObject().AddComponent<UIPanelPvPPopup>();
-  engine::Transform& card =
-      ui::Popup(canvas.transform(), {900, 900}, "DUEL!", {.ribbon = palette::kRed})
-          .card.transform();
-  ui::Label("Challenge", card, "A CHALLENGER APPEARS", {820, 90}, {{0.5f, 1}, {0, -110}},
-            {.fontSize = 52});
-  panel.EnemyNameText = &ui::Label("EnemyNameText", card, "", {820, 130}, {{0.5f, 1}, {0, -220}},
-                                   {.fontSize = 86, .color = palette::kRed});
-  engine::Image& reward = ui::Card("Reward", card, {460, 130}, {{0.5f, 0.5f}, {0, -40}},
-                                   engine::WithAlpha(palette::kInk, 0.6f), 65);
-  ui::Icon("Coin", reward.transform(), SpriteShape::kCoin, {100, 100}, {{0, 0.5f}, {24, 0}},
-           palette::kYellow);
-  panel.RewardText = &ui::Label("RewardText", reward.transform(), "", {300, 110},
-                                {{1, 0.5f}, {-30, 0}}, {.fontSize = 66});
-  panel.AcceptButton = &ui::PushButton("AcceptButton", card, "FIGHT!", {500, 150},
-                                       {{0.5f, 0}, {0, 70}}, palette::kGreen, 76);
-  panel.CloseButton = &ui::CloseButton(card);
+  AddTicketMarker(panel, root);
 }
 
 }  // namespace game

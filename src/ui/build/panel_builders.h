@@ -16,6 +16,7 @@ class CurrentPowerUpIcon;
 class CurrentPowerUpUI;
 class LevelTrackerUI;
 class PowerUpUI;
+class UIPanelDuels;
 
 namespace ui {
 struct Place;
@@ -43,6 +44,9 @@ void BuildDuelsPanel(engine::Transform& root);
 void BuildPvPPopupPanel(engine::Transform& root);
 void BuildCustomizePanel(engine::Transform& root);
 void BuildWeaponUnlockPanel(engine::Transform& root);
+
+// The marker that tickets are waiting, on the menu's duels button (built before), hidden.
+void AddTicketMarker(UIPanelDuels& duels, engine::Transform& root);
 
 // The marker strip with its chapter title; `markerCount` markers, all inactive.
 LevelTrackerUI& BuildLevelTracker(engine::Transform& parent, int markerCount,
