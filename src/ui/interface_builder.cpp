@@ -52,6 +52,8 @@ Interface BuildInterface(engine::Scene& scene) {
   BuildCustomizePanel(screens);
   BuildWeaponUnlockPanel(screens);
   BuildSaveFailureNotice(screens);
+  BuildDebugPanel(screens);
+  BuildDebugFinger(screens);
 
   root.AddComponent<PressableButtonsTrace>();
   // Last: outside a scene being built it wakes at once, and must find every panel then.

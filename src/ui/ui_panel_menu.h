@@ -39,18 +39,28 @@ class UIPanelMenu : public UIPanel<UIPanelMenu> {
   // Shows or ends the first-time hint pointing at the upgrades; ending it brings back what it
   // hid.
   void ToggleTutorial(bool value);
+  void CheckMissions();
+  void OnClickSuperWeaponRV();
+  void OnClaimedSuperWeapon();
+  // True from the duel countdown's start until it hands over to the fight.
+  [[nodiscard]] bool DuelCountdownPending() const { return duelPending_; }
 
  protected:
   void OnOpen() override;
   void OnClose() override;
+  void OnEnable() override;
 
  private:
   void ShowButtonsForProgress();
+  // Starts the count afresh; a count already under way is replaced, never run twice.
+  void StartDuelCountdown();
   // In a duel the title gives way to the versus plate and a 3-2-1 count that starts the fight.
   engine::Routine DuelCountdown();
   void PulseStartText();
 
   engine::TweenHandle pulse_;
+  engine::RoutineHandle countdown_;
+  bool duelPending_ = false;
 };
 
 }  // namespace game
