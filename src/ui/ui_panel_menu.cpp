@@ -23,13 +23,6 @@ void SetActive(const engine::Ref<engine::Button>& button, bool active) {
   if (button) button->gameObject().SetActive(active);
 }
 
-// The missions button's first child is its badge, and the badge's first child the mark shown
-// once after the missions were refreshed.
-engine::GameObject* FirstChild(engine::GameObject& parent) {
-  const auto& children = parent.transform().children();
-  return children.empty() ? nullptr : &children.front()->gameObject();
-}
-
 }  // namespace
 
 void UIPanelMenu::Init(UIController& uiController) {
@@ -85,22 +78,16 @@ void UIPanelMenu::HideButtons() {
 
 void UIPanelMenu::OpenMissions() {
   UIPanelMissions::Open();
-  if (MissionsButton) {
-    if (engine::GameObject* badge = FirstChild(MissionsButton->gameObject())) {
-      badge->SetActive(false);
-    }
-  }
+  if (MissionsBadge) MissionsBadge->SetActive(false);
 }
 
 void UIPanelMenu::CheckMissions() {
-  if (!MissionsButton || !MissionController::Exists()) return;
-  engine::GameObject* badge = FirstChild(MissionsButton->gameObject());
-  if (!badge) return;
+  if (!MissionsBadge || !MissionController::Exists()) return;
   MissionController& missions = MissionController::Instance();
-  if (missions.IsMissionClaimable()) badge->SetActive(true);
+  if (missions.IsMissionClaimable()) MissionsBadge->SetActive(true);
   if (missions.Refreshed) {
-    badge->SetActive(true);
-    if (engine::GameObject* mark = FirstChild(*badge)) mark->SetActive(true);
+    MissionsBadge->SetActive(true);
+    if (MissionsRefreshedMark) MissionsRefreshedMark->SetActive(true);
     missions.Refreshed = false;
   }
 }

@@ -22,6 +22,10 @@ class UIPanelMenu : public UIPanel<UIPanelMenu> {
   engine::Ref<engine::Button> DuelsButton;
   engine::Ref<engine::Button> MissionsButton;
   engine::Ref<engine::Button> SuperWeaponButton;
+  // On the missions button: shown while something can be claimed, and its mark shown once after
+  // the missions were refreshed.
+  engine::Ref<engine::GameObject> MissionsBadge;
+  engine::Ref<engine::GameObject> MissionsRefreshedMark;
   engine::Ref<engine::GameObject> UpgradePanel;
   engine::Ref<engine::Text> StartText;
   engine::Ref<engine::Text> CountdownText;

@@ -18,9 +18,9 @@ constexpr float kSideButtonSize = 150;
 constexpr float kSideButtonTop = -290;  // from the top edge
 constexpr float kSideButtonPitch = 230;
 
-// The badge on the missions button (its first child) and, inside it, the mark shown once after
-// the missions were refreshed.
-void AddMissionsBadge(engine::Button& missions) {
+// The badge on the missions button and, inside it, the mark shown once after the missions were
+// refreshed.
+void AddMissionsBadge(UIPanelMenu& panel, engine::Button& missions) {
   engine::Image& badge =
       ui::Card("Badge", missions.transform(), {56, 56}, {{1, 1}, {14, 14}}, palette::kRed, 28);
   badge.raycastTarget = false;
@@ -29,17 +29,17 @@ void AddMissionsBadge(engine::Button& missions) {
   ui::Label("Mark", badge.transform(), "!", {50, 56}, {}, {.fontSize = 40, .outlineWidth = 4});
   fresh.gameObject().SetActive(false);
   badge.gameObject().SetActive(false);
+  panel.MissionsBadge = &badge.gameObject();
+  panel.MissionsRefreshedMark = &fresh.gameObject();
 }
 
-// A square shortcut at the side of the screen: an icon, and its name beneath. `badge` adds the
-// button's first child, before its face.
+// A square shortcut at the side of the screen: an icon, and its name beneath.
 engine::Button& AddSideButton(engine::Transform& screen, std::string_view name,
                               std::string_view caption, SpriteShape icon, engine::Color color,
-                              ui::Place place, void (*badge)(engine::Button&) = nullptr) {
+                              ui::Place place) {
   engine::Button& button =
       ui::PushButton(std::string(name), screen, "", glm::vec2(kSideButtonSize), place, color);
   button.gameObject().GetComponent<engine::Image>()->cornerRadius = 40;
-  if (badge) badge(button);
   ui::Icon("Icon", button.transform(), icon, {86, 86}, {}, engine::colors::kWhite);
   ui::Label("Caption", button.transform(), caption, {220, 50}, {{0.5f, 0}, {0, -50}},
             {.fontSize = 33, .outlineWidth = 5});
@@ -173,7 +173,8 @@ void BuildMenuPanel(engine::Transform& root) {
   panel.WeaponsButton = &AddSideButton(screen, "WeaponsButton", "WEAPONS", SpriteShape::kDiamond,
                                        palette::kOrange, SideSlot(0, 0));
   panel.MissionsButton = &AddSideButton(screen, "MissionsButton", "MISSIONS", SpriteShape::kCheck,
-                                        palette::kTeal, SideSlot(0, 1), AddMissionsBadge);
+                                        palette::kTeal, SideSlot(0, 1));
+  AddMissionsBadge(panel, *panel.MissionsButton);
   panel.DuelsButton = &AddSideButton(screen, "DuelsButton", "DUELS", SpriteShape::kCross,
                                      palette::kRed, SideSlot(1, 0));
   panel.SuperWeaponButton = &AddSideButton(screen, "SuperWeaponButton", "SUPER", SpriteShape::kStar,
