@@ -59,7 +59,9 @@ void UIPanelSettings::OnOpen() {
   RefreshButton();
 }
 
+// The debug screen sits on the settings and goes with them.
 void UIPanelSettings::OnClose() {
+  UIPanelDebug::Close();
   SetTimeScale(1);
   SetMenuActive(true);
   UIPanelGame::Open();

@@ -32,6 +32,7 @@ inline constexpr int kOffer = 60;
 inline constexpr int kSettings = 70;
 inline constexpr int kDebug = 80;
 inline constexpr int kDebugFinger = 90;
+inline constexpr int kSimulatedNotch = 100;
 }  // namespace sort_order
 
 void BuildMenuPanel(engine::Transform& root);
