@@ -152,11 +152,12 @@ void AddVsPlate(UIPanelMenu& panel, engine::Transform& screen) {
 
 void AddTutorial(UIPanelMenu& panel, engine::Transform& screen) {
   engine::RectTransform& tutorial =
-      ui::Element("TutorialPanel", screen, {900, 200}, {{0.5f, 0}, {0, 350}});
-  ui::Label("Hint", tutorial.transform(), "UPGRADE YOUR FIGHTER!", {900, 110}, {{0.5f, 1}, {0, 0}},
-            {.fontSize = 70, .color = palette::kYellow});
+      ui::Element("TutorialPanel", screen, {1000, 220}, {{0.5f, 0}, {0, 350}});
+  ui::Label("Hint", tutorial.transform(), "UPGRADE YOUR FIGHTER!", {1000, 100}, {{0.5f, 1}, {0, 0}},
+            {.fontSize = 62, .color = palette::kYellow});
+  // Turned about its foot, so it is raised by its height to point down at the upgrades.
   engine::Image& arrow = ui::Icon("Arrow", tutorial.transform(), SpriteShape::kTriangle, {90, 80},
-                                  {{0.5f, 0}, {0, 0}}, engine::colors::kWhite);
+                                  {{0.5f, 0}, {0, 80}}, engine::colors::kWhite);
   arrow.transform().SetLocalEulerAngles({0, 0, 180});
   panel.TutorialPanel = &tutorial.gameObject();
   tutorial.gameObject().SetActive(false);
