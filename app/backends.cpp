@@ -15,7 +15,7 @@ std::unique_ptr<Backends> OpenBackends(const Options& options, std::string* erro
   auto backends = std::make_unique<Backends>();
   const bool screenshot = !options.screenshotFile.empty();
   if (options.headless && !screenshot) {
-    auto renderer = std::make_unique<engine::NullRenderer>();
+    auto renderer = std::make_unique<engine::NullRenderer>(options.size);
     renderer->SetWantsUi(false);  // headless: nobody looks at the interface's quads
     backends->renderer = std::move(renderer);
     backends->audio = std::make_unique<engine::NullAudioDevice>();
@@ -27,7 +27,7 @@ std::unique_ptr<Backends> OpenBackends(const Options& options, std::string* erro
   if (screenshot && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
   }
-  backends->window = engine::Window::Open(engine::WindowSettings{}, error);
+  backends->window = engine::Window::Open(engine::WindowSettings{.size = options.size}, error);
   if (!backends->window) return nullptr;
   backends->renderer = engine::GlRenderer::Create(*backends->window, error);
   if (!backends->renderer) return nullptr;

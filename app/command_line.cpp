@@ -119,6 +119,24 @@ Fault SetAutoplayChapters(std::string_view value, Options& options) {
   return std::nullopt;
 }
 
+// "WxH" in window pixels, each side from 200 to 4096: a phone's shape at any scale the desktop
+// can show.
+Fault SetSize(std::string_view value, Options& options) {
+  constexpr int kSmallest = 200;
+  constexpr int kLargest = 4096;
+  const std::size_t cross = value.find('x');
+  const auto width = PlainInteger<int>(value.substr(0, cross));
+  const auto height =
+      cross == std::string_view::npos ? std::nullopt : PlainInteger<int>(value.substr(cross + 1));
+  if (!width || !height || *width < kSmallest || *width > kLargest || *height < kSmallest ||
+      *height > kLargest) {
+    return "expected WIDTHxHEIGHT, each a whole number from " + std::to_string(kSmallest) + " to " +
+           std::to_string(kLargest);
+  }
+  options.size = {*width, *height};
+  return std::nullopt;
+}
+
 Fault Switch(bool& field) {
   field = true;
   return std::nullopt;
@@ -142,6 +160,8 @@ constexpr Flag kFlags[] = {
      [](std::string_view v, Options& o) { return FilePath(v, o.screenshotFile); }},
     {"--scene", "NAME", "start in scene NAME instead of the splash",
      [](std::string_view v, Options& o) { return Text(v, o.scene); }},
+    {"--size", "WxH", "the window (or screenshot) in pixels, such as 540x1170 for a tall phone",
+     SetSize},
     {"--ads", "MODE", "adverts: earn (default), fail (every show fails), none (none load)", SetAds},
     {"--demo", "", "the headless demo: a short run that prints what happens",
      [](std::string_view, Options& o) { return Switch(o.demo); }},

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/sdk/services.h"
 
 namespace app {
@@ -24,6 +26,7 @@ struct Options {
   std::string traceFile;       // one JSON line per transition, event and load
   std::string screenshotFile;  // render offscreen, write a PNG, exit
   std::string scene;           // start in this scene instead of the splash
+  glm::ivec2 size{540, 960};   // the window, or the headless screen, in pixels
   engine::DesktopAdsMode ads = engine::DesktopAdsMode::Earn;
   bool help = false;
   // Autoplay, recorded runs and their replays.

@@ -32,13 +32,13 @@ constexpr double kDemoSeconds = 20.0;
 constexpr double kDefaultScreenshotSeconds = 1.0;
 
 // The --input script; null (after a message) when it cannot be read or is malformed.
-std::shared_ptr<engine::ScriptedInput> ReadInputScript(const std::string& path) {
+std::shared_ptr<engine::ScriptedInput> ReadInputScript(const std::string& path, glm::vec2 window) {
   const engine::Result<std::string> text = engine::ReadTextFile(path, engine::ReadLimit::kScript);
   if (!text) {
     std::cerr << "riposte: cannot read input script: " << text.error() << "\n";
     return nullptr;
   }
-  engine::InputScriptResult script = engine::ParseInputScript(text.value());
+  engine::InputScriptResult script = engine::ParseInputScript(text.value(), window);
   if (!script.input) {
     std::cerr << "riposte: " << path << ": " << script.error << "\n";
     return nullptr;
@@ -183,7 +183,7 @@ int Run(int argc, char** argv) {
   // Read before anything is opened or written, like the scene's name.
   std::shared_ptr<engine::ScriptedInput> script;
   if (!options.inputFile.empty()) {
-    script = ReadInputScript(options.inputFile);
+    script = ReadInputScript(options.inputFile, options.size);
     if (!script) return 2;
   }
   RunDrivers drivers;

@@ -29,6 +29,9 @@ constexpr SettingField kFields[] = {
     {.key = "AttributionIOSToken",
      .environmentName = "RIPOSTE_ATTRIBUTION_IOS_TOKEN",
      .member = &SDKSettings::AttributionIOSToken},
+    {.key = "DebugPassword",
+     .environmentName = "RIPOSTE_DEBUG_PASSWORD",
+     .member = &SDKSettings::DebugPassword},
 };
 
 std::string FileName() {
@@ -63,8 +66,8 @@ engine::Result<SDKSettings> ParseSdkSettings(std::string_view text,
   FaultSink sink(FileName());
   const nlohmann::json document = ParseDocument(text, sink);
   const JsonCursor root(document, "$", sink);
-  root.ExpectFields(
-      {kFields[0].key, kFields[1].key, kFields[2].key, kFields[3].key, kFields[4].key});
+  root.ExpectFields({kFields[0].key, kFields[1].key, kFields[2].key, kFields[3].key, kFields[4].key,
+                     kFields[5].key});
   SDKSettings settings;
   for (const SettingField& field : kFields) {
     settings.*field.member = root.Get<std::string>(field.key);

@@ -14,9 +14,9 @@ namespace game {
 using EnvironmentLookup = std::function<std::optional<std::string>(std::string_view name)>;
 std::optional<std::string> ProcessEnvironment(std::string_view name);
 
-// The SDK identifiers. They are deployment values: the content file holds placeholders, and a
-// non-empty environment variable of the same purpose overrides each. They are secrets to the
-// extent a key can be: nothing here ever writes them to a log or a message.
+// The SDK identifiers and the debug password. They are deployment values: the content file holds
+// placeholders, and a non-empty environment variable of the same purpose overrides each. They are
+// secrets to the extent a key can be: nothing here ever writes them to a log or a message.
 struct SDKSettings {
   static constexpr std::string_view kAssetName = "SDKSettings";
 
@@ -25,6 +25,8 @@ struct SDKSettings {
   std::string IOSRewardedAdUnitId;      // RIPOSTE_IOS_REWARDED_AD_UNIT_ID
   std::string AttributionAndroidToken;  // RIPOSTE_ATTRIBUTION_ANDROID_TOKEN
   std::string AttributionIOSToken;      // RIPOSTE_ATTRIBUTION_IOS_TOKEN
+  // Opens the advert SDK's test screen from the settings; typed only, never shown or logged.
+  std::string DebugPassword;  // RIPOSTE_DEBUG_PASSWORD
 
   // The loaded settings, for the life of the process; empty before Init().
   static std::optional<SDKSettings> Settings;

@@ -6,6 +6,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
+#include "ui/perfect_fov.h"
 
 namespace game {
 
@@ -57,7 +58,12 @@ float CameraController::GetGreatestDistance() const {
 void CameraController::LateUpdate() {
   if (!Camera || !VirtualCamera) return;
   const float spread = GetGreatestDistance();
-  const float target = MaxZoom + (MinZoom - MaxZoom) * std::clamp(spread / ZoomLimit, 0.0f, 1.0f);
+  float target = MaxZoom + (MinZoom - MaxZoom) * std::clamp(spread / ZoomLimit, 0.0f, 1.0f);
+  // The zoom is chosen for the design shape; a narrow screen's correction rides on it, since
+  // the lens is rewritten here every frame.
+  if (const auto* fit = Camera->gameObject().GetComponent<PerfectFOV>()) {
+    target = fit->FitToScreen(target);
+  }
   const float current = Camera->fieldOfView;
   const float delta = engine::Engine::Current().time().deltaTime();
   VirtualCamera->fieldOfView = current + (target - current) * std::clamp(delta, 0.0f, 1.0f);

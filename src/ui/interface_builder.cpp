@@ -9,6 +9,7 @@
 #include "ui/build/panel_builders.h"
 #include "ui/pressable_buttons_trace.h"
 #include "ui/save_failure_notice.h"
+#include "ui/simulated_notch.h"
 #include "ui/ui_kit.h"
 
 namespace game {
@@ -52,6 +53,9 @@ Interface BuildInterface(engine::Scene& scene) {
   BuildCustomizePanel(screens);
   BuildWeaponUnlockPanel(screens);
   BuildSaveFailureNotice(screens);
+  BuildDebugPanel(screens);
+  BuildDebugFinger(screens);
+  BuildSimulatedNotch(screens, sort_order::kSimulatedNotch);
 
   root.AddComponent<PressableButtonsTrace>();
   // Last: outside a scene being built it wakes at once, and must find every panel then.

@@ -6,7 +6,9 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rich_text.h"
+#include "progression/mission_controller.h"
 #include "save/save_mgr.h"
+#include "services/ad_manager.h"
 #include "ui/ui_panel_customize.h"
 #include "ui/ui_panel_duels.h"
 #include "ui/ui_panel_game.h"
@@ -29,16 +31,32 @@ void UIPanelMenu::Init(UIController& uiController) {
   if (DuelsButton) DuelsButton->onClick.Add([] { UIPanelDuels::Open(); });
   if (MissionsButton) MissionsButton->onClick.Add([this] { OpenMissions(); });
   if (GameManager::SuperWeapon) SetActive(SuperWeaponButton, false);
+  if (SuperWeaponButton) SuperWeaponButton->onClick.Add([this] { OnClickSuperWeaponRV(); });
 }
 
 void UIPanelMenu::OnOpen() {
   if (CountdownText) CountdownText->gameObject().SetActive(false);
   if (VsPanel) VsPanel->SetActive(false);
   ShowButtonsForProgress();
-  if (UIPanelCustomize* customize = UIPanelCustomize::Instance()) customize->CanAffordHat();
+  if (GameManager::PvpMode) StartDuelCountdown();
   if (CanvasGroup && CanvasGroup->alpha <= 0) CanvasGroup->alpha = 1;
+  CheckMissions();
   PulseStartText();
-  if (GameManager::PvpMode) StartRoutine(DuelCountdown());
+  if (SaveMgr::SaveData) {
+    const SaveData& saved = *SaveMgr::SaveData;
+    // The first chapter has just been won and nothing has been bought yet.
+    if (saved.CurrentLevel == 1 && saved.CurrentSection == 0 && saved.BestChapter <= 0 &&
+        saved.DamageUpgrade == 0 && saved.HealthUpgrade == 0 && saved.MoneyUpgrade == 0) {
+      ToggleTutorial(true);
+    }
+  }
+  if (UIPanelCustomize* customize = UIPanelCustomize::Instance()) customize->CanAffordHat();
+}
+
+// Deactivating the panel's object (the settings do) ends the count's routine; a duel still
+// waiting for its count gets it again, so the fight can never be left unstarted.
+void UIPanelMenu::OnEnable() {
+  if (duelPending_) StartDuelCountdown();
 }
 
 void UIPanelMenu::OnClose() {
@@ -50,6 +68,7 @@ void UIPanelMenu::ShowButtons() {
   if (UpgradePanel) UpgradePanel->SetActive(false);
   if (CanvasGroup) CanvasGroup->alpha = 1;
   if (_Canvas) _Canvas->SetEnabled(true);
+  CheckMissions();
 }
 
 void UIPanelMenu::HideButtons() {
@@ -59,6 +78,28 @@ void UIPanelMenu::HideButtons() {
 
 void UIPanelMenu::OpenMissions() {
   UIPanelMissions::Open();
+  if (MissionsBadge) MissionsBadge->SetActive(false);
+}
+
+void UIPanelMenu::CheckMissions() {
+  if (!MissionsBadge || !MissionController::Exists()) return;
+  MissionController& missions = MissionController::Instance();
+  if (missions.IsMissionClaimable()) MissionsBadge->SetActive(true);
+  if (missions.Refreshed) {
+    MissionsBadge->SetActive(true);
+    if (MissionsRefreshedMark) MissionsRefreshedMark->SetActive(true);
+    missions.Refreshed = false;
+  }
+}
+
+void UIPanelMenu::OnClickSuperWeaponRV() {
+  AdManager::Instance().ShowRewardedAd(placements::kSuperWeapon,
+                                       AdAction{this, [this] { OnClaimedSuperWeapon(); }});
+}
+
+void UIPanelMenu::OnClaimedSuperWeapon() {
+  SetActive(SuperWeaponButton, false);
+  GameManager::Instance().GiveSuperWeapon();
 }
 
 // A new player meets the other screens one at a time, as the chapters are won.
@@ -84,6 +125,12 @@ void UIPanelMenu::ToggleTutorial(bool value) {
   TutorialPanel->SetActive(value);
 }
 
+void UIPanelMenu::StartDuelCountdown() {
+  StopRoutine(countdown_);
+  duelPending_ = true;
+  countdown_ = StartRoutine(DuelCountdown());
+}
+
 engine::Routine UIPanelMenu::DuelCountdown() {
   if (PlayerNameText && SaveMgr::SaveData) {
     PlayerNameText->text = DuelDisplayName(SaveMgr::SaveData->Name);
@@ -95,6 +142,10 @@ engine::Routine UIPanelMenu::DuelCountdown() {
   for (const auto* button : {&WeaponsButton, &DuelsButton, &SuperWeaponButton, &MissionsButton}) {
     SetActive(*button, false);
   }
+  // Settings opened now would stop the count; they come back with the next scene.
+  if (UIPanelTop* top = UIPanelTop::Instance(); top && top->SettingsButton) {
+    top->SettingsButton->gameObject().SetActive(false);
+  }
   if (CountdownText) {
     CountdownText->gameObject().SetActive(true);
     for (const char* count : {"3", "2", "1"}) {
@@ -105,6 +156,7 @@ engine::Routine UIPanelMenu::DuelCountdown() {
     co_await engine::WaitSeconds(0.75);
     CountdownText->gameObject().SetActive(false);
   }
+  duelPending_ = false;
   GameStateMgr::Instance().SetState(GameStateMgr::GameState);
   GameManager::Instance().StartSection();
 }

@@ -22,6 +22,10 @@ class UIPanelMenu : public UIPanel<UIPanelMenu> {
   engine::Ref<engine::Button> DuelsButton;
   engine::Ref<engine::Button> MissionsButton;
   engine::Ref<engine::Button> SuperWeaponButton;
+  // On the missions button: shown while something can be claimed, and its mark shown once after
+  // the missions were refreshed.
+  engine::Ref<engine::GameObject> MissionsBadge;
+  engine::Ref<engine::GameObject> MissionsRefreshedMark;
   engine::Ref<engine::GameObject> UpgradePanel;
   engine::Ref<engine::Text> StartText;
   engine::Ref<engine::Text> CountdownText;
@@ -39,18 +43,28 @@ class UIPanelMenu : public UIPanel<UIPanelMenu> {
   // Shows or ends the first-time hint pointing at the upgrades; ending it brings back what it
   // hid.
   void ToggleTutorial(bool value);
+  void CheckMissions();
+  void OnClickSuperWeaponRV();
+  void OnClaimedSuperWeapon();
+  // True from the duel countdown's start until it hands over to the fight.
+  [[nodiscard]] bool DuelCountdownPending() const { return duelPending_; }
 
  protected:
   void OnOpen() override;
   void OnClose() override;
+  void OnEnable() override;
 
  private:
   void ShowButtonsForProgress();
+  // Starts the count afresh; a count already under way is replaced, never run twice.
+  void StartDuelCountdown();
   // In a duel the title gives way to the versus plate and a 3-2-1 count that starts the fight.
   engine::Routine DuelCountdown();
   void PulseStartText();
 
   engine::TweenHandle pulse_;
+  engine::RoutineHandle countdown_;
+  bool duelPending_ = false;
 };
 
 }  // namespace game

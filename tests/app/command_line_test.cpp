@@ -126,7 +126,7 @@ TEST(CommandLineTest, TheReadmeListsExactlyTheFlagsOfTheTable) {
       std::string(RIPOSTE_TEST_FIXTURES) + "/../../README.md", engine::ReadLimit::kContent);
   ASSERT_TRUE(readme) << readme.error();
   std::set<std::string> documented;
-  const std::regex row(R"(\n\| `(--[a-z-]+(?: [A-Z]+)?)` \|)");
+  const std::regex row(R"(\n\| `(--[a-z-]+(?: [A-Z][A-Za-z]*)?)` \|)");
   for (auto it = std::sregex_iterator(readme.value().begin(), readme.value().end(), row);
        it != std::sregex_iterator(); ++it) {
     documented.insert((*it)[1].str());

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kPlaceholders =
     R"({"AdSdkKey": "key", "AndroidRewardedAdUnitId": "android-unit",
         "IOSRewardedAdUnitId": "ios-unit", "AttributionAndroidToken": "android-token",
-        "AttributionIOSToken": "ios-token"})";
+        "AttributionIOSToken": "ios-token", "DebugPassword": "0123456789"})";
 
 EnvironmentLookup Environment(std::map<std::string, std::string, std::less<>> variables) {
   return [variables = std::move(variables)](std::string_view name) -> std::optional<std::string> {
@@ -21,7 +21,7 @@ EnvironmentLookup Environment(std::map<std::string, std::string, std::less<>> va
   };
 }
 
-TEST(SdkSettings, ReadsTheFiveTexts) {
+TEST(SdkSettings, ReadsEveryText) {
   const engine::Result<SDKSettings> settings = ParseSdkSettings(kPlaceholders, Environment({}));
   ASSERT_TRUE(settings.ok()) << settings.error();
   EXPECT_EQ(settings.value().AdSdkKey, "key");
@@ -29,6 +29,7 @@ TEST(SdkSettings, ReadsTheFiveTexts) {
   EXPECT_EQ(settings.value().IOSRewardedAdUnitId, "ios-unit");
   EXPECT_EQ(settings.value().AttributionAndroidToken, "android-token");
   EXPECT_EQ(settings.value().AttributionIOSToken, "ios-token");
+  EXPECT_EQ(settings.value().DebugPassword, "0123456789");
 }
 
 TEST(SdkSettings, NonEmptyEnvironmentVariablesOverrideTheFile) {

@@ -6,6 +6,9 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/null_renderer.h"
+#include "platform/render/render_system.h"
+#include "ui/perfect_fov.h"
 
 namespace game {
 namespace {
@@ -78,6 +81,21 @@ TEST_F(CameraControllerTest, TheSpreadIsTheLargerSideOfTheMembersBox) {
   high.SetPosition({3, 8, 40});  // depth does not count
   controller->AddTarget(high);
   EXPECT_FLOAT_EQ(controller->GetGreatestDistance(), 8.0f);
+}
+
+// The rig rewrites the lens every frame, so a narrow screen's correction must ride on the zoom's
+// target rather than be set once on the camera.
+TEST_F(CameraControllerTest, OnANarrowScreenTheZoomSettlesOnTheCorrectedFieldOfView) {
+  engine::NullRenderer tallPhone({540, 1170});
+  engine.AddSystem<engine::RenderSystem>(tallPhone);
+  auto& fitting = controller->Camera->gameObject().AddComponent<PerfectFOV>();
+  fitting.targetAspectRatio = 9.0f / 16.0f;
+  fitting.targetVerticalFieldOfView = 25;
+  for (int frame = 0; frame < 600; ++frame) engine.Tick(1.0 / 60.0);
+  // Alone, the fighter is zoomed to MaxZoom, 10 degrees at the design shape.
+  const float corrected = fitting.FitToScreen(10);
+  EXPECT_GT(corrected, 11);
+  EXPECT_NEAR(controller->Camera->fieldOfView, corrected, 1e-3f);
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ namespace test_support {
 // made (SDL_VIDEODRIVER=offscreen needs no display).
 class PictureTest : public ::testing::Test {
  protected:
-  void OpenRenderer(const char* folderVariable) {
+  void OpenRenderer(const char* folderVariable, glm::ivec2 size = {540, 960}) {
     const char* folder = std::getenv(folderVariable);
     if (!folder) GTEST_SKIP() << "set " << folderVariable << " to a folder to take the pictures";
     folder_ = folder;
     std::string error;
-    window_ = engine::Window::Open({.title = "shots", .size = {540, 960}}, &error);
+    window_ = engine::Window::Open({.title = "shots", .size = size}, &error);
     if (!window_) GTEST_SKIP() << error;
     renderer_ = engine::GlRenderer::Create(*window_, &error);
     ASSERT_NE(renderer_, nullptr) << error;

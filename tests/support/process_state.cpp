@@ -8,6 +8,8 @@
 #include "data/sdk_settings.h"
 #include "flow/game_manager.h"
 #include "save/save_mgr.h"
+#include "ui/debugger_setup.h"
+#include "ui/ui_panel_settings.h"
 
 namespace test_support {
 
@@ -22,6 +24,8 @@ void ResetProcessState() {
   game::GameManager::SuperWeapon = false;
   game::GameManager::NewBest = false;
   game::LineDraw::InDrawArea = false;
+  game::UIPanelSettings::DebugOpen = false;
+  game::DebuggerSetup::Init = false;
   game::SaveMgr::Unbind();
   game::SDKSettings::Settings.reset();
   // Compiled in and never changed; should that change, it needs resetting here.

@@ -46,20 +46,25 @@ TEST_F(UIPanelMenuTest, OpeningAgainRestartsThePulseRatherThanStackingIt) {
 
 TEST_F(UIPanelMenuTest, TheOtherScreensAppearAsThePlayerProgresses) {
   const struct {
-    int chapter, attempts, bestChapter;
-    bool weapons, missions, superWeapon, duels;
+    int chapter, attempts, bestChapter, damageUpgrade;
+    bool weapons, missions, superWeapon, duels, tutorial;
   } cases[] = {
-      {0, 0, 0, false, false, false, false},  // a brand-new player
-      {1, 0, 0, true, true, false, false},    // the first chapter won
-      {2, 0, 1, true, true, true, false},
-      {0, 1, 0, true, true, true, false},  // after the first restart
-      {4, 0, 3, true, true, true, true},
-      {0, 2, 4, true, true, true, true},  // best chapter 4, restarted from the first
+      {0, 0, 0, 0, false, false, false, false, false},  // a brand-new player
+      // The first chapter won: the upgrade tutorial hides the weapons and missions until the
+      // first purchase.
+      {1, 0, 0, 0, false, false, false, false, true},
+      {1, 0, 0, 1, true, true, false, false, false},
+      {2, 0, 1, 0, true, true, true, false, false},
+      {0, 1, 0, 0, true, true, true, false, false},  // after the first restart
+      {3, 0, 2, 0, true, true, true, false, false},
+      {4, 0, 3, 0, true, true, true, true, false},
+      {0, 2, 4, 0, true, true, true, true, false},  // best chapter 4, restarted from the first
   };
   for (const auto& c : cases) {
     saved.CurrentLevel = c.chapter;
     saved.Attempts = c.attempts;
     saved.BestChapter = c.bestChapter;
+    saved.DamageUpgrade = c.damageUpgrade;
     engine.scenes().Load("GameScene");  // each look is a fresh scene
     UIPanelMenu& fresh = *UIPanelMenu::Instance();
     UIPanelMenu::Open();
@@ -67,6 +72,7 @@ TEST_F(UIPanelMenuTest, TheOtherScreensAppearAsThePlayerProgresses) {
     EXPECT_EQ(fresh.MissionsButton->gameObject().activeSelf(), c.missions) << c.chapter;
     EXPECT_EQ(fresh.SuperWeaponButton->gameObject().activeSelf(), c.superWeapon) << c.chapter;
     EXPECT_EQ(fresh.DuelsButton->gameObject().activeSelf(), c.duels) << c.chapter;
+    EXPECT_EQ(fresh.TutorialPanel->activeSelf(), c.tutorial) << c.chapter;
   }
 }
 

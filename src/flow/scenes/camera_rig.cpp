@@ -10,12 +10,15 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "ui/perfect_fov.h"
 
 namespace game {
 namespace {
 
 // The interface camera draws layer 5 (the duel opponent's preview); the game camera the rest.
 constexpr int kPreviewLayer = 5;
+// The shape the stages are framed for: the 540x960 window.
+constexpr float kDesignAspectRatio = 9.0f / 16.0f;
 // The level flow's lens (10 to 40 degrees) frames the fight from this many offsets away.
 constexpr float kFramingDistanceScale = 5.0f;
 // Around each framed member's sphere; the fighter's root is at its feet, its head two units up.
@@ -36,6 +39,9 @@ CameraController& BuildCameraRig(engine::Scene& scene, engine::Transform& fighte
   camera.fieldOfView = 20;
   camera.farClip = 400;
   camera.cullingMask = engine::kEverythingMask & ~engine::LayerBit(kPreviewLayer);
+  auto& fitting = cameraObject.AddComponent<PerfectFOV>();
+  fitting.targetAspectRatio = kDesignAspectRatio;
+  fitting.targetVerticalFieldOfView = camera.fieldOfView;
 
   // The offset (0, 3, 11) is applied in the group's frame; turned half round, it puts the
   // camera on the viewer's side of the stage.

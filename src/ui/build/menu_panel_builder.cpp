@@ -4,6 +4,7 @@
 #include "ui/build/panel_builders.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_panel_menu.h"
+#include "ui/ui_safe_area_rect.h"
 
 namespace game {
 namespace {
@@ -11,7 +12,26 @@ namespace {
 using engine::SpriteShape;
 namespace palette = ui::palette;
 
-constexpr float kSideButtonSize = 190;
+// The shortcuts stand in two columns in the sky above the fighters, under the top bar, so that
+// neither the fighters nor the open floor below them is covered.
+constexpr float kSideButtonSize = 150;
+constexpr float kSideButtonTop = -290;  // from the top edge
+constexpr float kSideButtonPitch = 230;
+
+// The badge on the missions button and, inside it, the mark shown once after the missions were
+// refreshed.
+void AddMissionsBadge(UIPanelMenu& panel, engine::Button& missions) {
+  engine::Image& badge =
+      ui::Card("Badge", missions.transform(), {56, 56}, {{1, 1}, {14, 14}}, palette::kRed, 28);
+  badge.raycastTarget = false;
+  engine::Image& fresh = ui::Icon("NewMark", badge.transform(), SpriteShape::kStar, {34, 34},
+                                  {{0, 1}, {-16, 16}}, palette::kYellow);
+  ui::Label("Mark", badge.transform(), "!", {50, 56}, {}, {.fontSize = 40, .outlineWidth = 4});
+  fresh.gameObject().SetActive(false);
+  badge.gameObject().SetActive(false);
+  panel.MissionsBadge = &badge.gameObject();
+  panel.MissionsRefreshedMark = &fresh.gameObject();
+}
 
 // A square shortcut at the side of the screen: an icon, and its name beneath.
 engine::Button& AddSideButton(engine::Transform& screen, std::string_view name,
@@ -19,11 +39,15 @@ engine::Button& AddSideButton(engine::Transform& screen, std::string_view name,
                               ui::Place place) {
   engine::Button& button =
       ui::PushButton(std::string(name), screen, "", glm::vec2(kSideButtonSize), place, color);
-  button.gameObject().GetComponent<engine::Image>()->cornerRadius = 48;
-  ui::Icon("Icon", button.transform(), icon, {110, 110}, {}, engine::colors::kWhite);
-  ui::Label("Caption", button.transform(), caption, {280, 60}, {{0.5f, 0}, {0, -66}},
-            {.fontSize = 42});
+  button.gameObject().GetComponent<engine::Image>()->cornerRadius = 40;
+  ui::Icon("Icon", button.transform(), icon, {86, 86}, {}, engine::colors::kWhite);
+  ui::Label("Caption", button.transform(), caption, {220, 50}, {{0.5f, 0}, {0, -50}},
+            {.fontSize = 33, .outlineWidth = 5});
   return button;
+}
+
+ui::Place SideSlot(float side, int row) {
+  return {{side, 1}, {side == 0 ? 46.0f : -46.0f, kSideButtonTop - row * kSideButtonPitch}};
 }
 
 struct UpgradeLook {
@@ -50,28 +74,28 @@ void AddFaces(UpgradeButton& button) {
 // One upgrade track: its name and value above the pay button, and a marker that bounces on the
 // corner while the next level can be had.
 void AddUpgradeButton(engine::Transform& row, const UpgradeLook& look, float x) {
-  engine::Button& card = ui::PushButton(std::string(look.name), row, "", {300, 330},
+  engine::Button& card = ui::PushButton(std::string(look.name), row, "", {300, 300},
                                         {{0.5f, 0.5f}, {x, 0}}, look.color);
-  card.gameObject().GetComponent<engine::Image>()->cornerRadius = 56;
+  card.gameObject().GetComponent<engine::Image>()->cornerRadius = 50;
   engine::Transform& face = card.transform();
   auto& button = card.gameObject().AddComponent<UpgradeButton>();
   button.Type = look.type;
   button.PurchaseButton = &card;
   AddFaces(button);
 
-  ui::Icon("Icon", face, look.icon, {96, 96}, {{0.5f, 1}, {0, -26}}, look.iconColor);
-  ui::Label("Name", face, look.label, {280, 50}, {{0.5f, 0.5f}, {0, 26}},
-            {.fontSize = 38, .outlineWidth = 5});
-  button.ValueText = &ui::Label("ValueText", face, "", {280, 70}, {{0.5f, 0.5f}, {0, -40}},
-                                {.fontSize = 62, .color = palette::kYellow, .outlineWidth = 7});
+  ui::Icon("Icon", face, look.icon, {72, 72}, {{0.5f, 1}, {0, -14}}, look.iconColor);
+  ui::Label("Name", face, look.label, {280, 46}, {{0.5f, 0.5f}, {0, 40}},
+            {.fontSize = 36, .outlineWidth = 5});
+  button.ValueText = &ui::Label("ValueText", face, "", {280, 62}, {{0.5f, 0.5f}, {0, -16}},
+                                {.fontSize = 56, .color = palette::kYellow, .outlineWidth = 7});
 
   engine::Image& price =
-      ui::Card("CashButton", face, {250, 84}, {{0.5f, 0}, {0, 20}}, palette::kGreen, 42);
+      ui::Card("CashButton", face, {250, 80}, {{0.5f, 0}, {0, 14}}, palette::kGreen, 40);
   price.raycastTarget = false;
   button.CashButton = &price;
-  button.CashIcon = &ui::Icon("CashIcon", price.transform(), SpriteShape::kCoin, {56, 56},
+  button.CashIcon = &ui::Icon("CashIcon", price.transform(), SpriteShape::kCoin, {54, 54},
                               {{0, 0.5f}, {16, 0}}, palette::kYellow);
-  button.CostText = &ui::Label("CostText", price.transform(), "", {160, 74}, {{1, 0.5f}, {-14, 0}},
+  button.CostText = &ui::Label("CostText", price.transform(), "", {160, 72}, {{1, 0.5f}, {-14, 0}},
                                {.fontSize = 46, .outlineWidth = 6});
   button.CostText->wrap = false;
 
@@ -85,7 +109,7 @@ void AddUpgradeButton(engine::Transform& row, const UpgradeLook& look, float x) 
 
 engine::GameObject& AddUpgradePanel(engine::Transform& screen) {
   engine::RectTransform& row =
-      ui::Element("UpgradePanel", screen, {1000, 330}, {{0.5f, 0}, {0, 150}});
+      ui::Element("UpgradePanel", screen, {1000, 300}, {{0.5f, 0}, {0, 36}});
   AddUpgradeButton(row.transform(),
                    {.type = UpgradeType::Damage,
                     .name = "DamageUpgrade",
@@ -128,11 +152,12 @@ void AddVsPlate(UIPanelMenu& panel, engine::Transform& screen) {
 
 void AddTutorial(UIPanelMenu& panel, engine::Transform& screen) {
   engine::RectTransform& tutorial =
-      ui::Element("TutorialPanel", screen, {900, 200}, {{0.5f, 0}, {0, 500}});
-  ui::Label("Hint", tutorial.transform(), "UPGRADE YOUR FIGHTER!", {900, 110}, {{0.5f, 1}, {0, 0}},
-            {.fontSize = 70, .color = palette::kYellow});
+      ui::Element("TutorialPanel", screen, {1000, 220}, {{0.5f, 0}, {0, 350}});
+  ui::Label("Hint", tutorial.transform(), "UPGRADE YOUR FIGHTER!", {1000, 100}, {{0.5f, 1}, {0, 0}},
+            {.fontSize = 62, .color = palette::kYellow});
+  // Turned about its foot, so it is raised by its height to point down at the upgrades.
   engine::Image& arrow = ui::Icon("Arrow", tutorial.transform(), SpriteShape::kTriangle, {90, 80},
-                                  {{0.5f, 0}, {0, 0}}, engine::colors::kWhite);
+                                  {{0.5f, 0}, {0, 80}}, engine::colors::kWhite);
   arrow.transform().SetLocalEulerAngles({0, 0, 180});
   panel.TutorialPanel = &tutorial.gameObject();
   tutorial.gameObject().SetActive(false);
@@ -142,24 +167,25 @@ void AddTutorial(UIPanelMenu& panel, engine::Transform& screen) {
 
 void BuildMenuPanel(engine::Transform& root) {
   engine::Canvas& canvas = ui::ScreenCanvas("UIPanelMenu", root, sort_order::kMenu);
-  engine::Transform& screen = canvas.transform();
+  engine::Transform& screen = AddSafeArea(canvas.transform(), true, true);
   auto& panel = canvas.gameObject().AddComponent<UIPanelMenu>();
   panel.CanvasGroup = &canvas.gameObject().AddComponent<engine::CanvasGroup>();
 
   panel.WeaponsButton = &AddSideButton(screen, "WeaponsButton", "WEAPONS", SpriteShape::kDiamond,
-                                       palette::kOrange, {{0, 0.5f}, {36, 330}});
+                                       palette::kOrange, SideSlot(0, 0));
   panel.MissionsButton = &AddSideButton(screen, "MissionsButton", "MISSIONS", SpriteShape::kCheck,
-                                        palette::kTeal, {{0, 0.5f}, {36, 60}});
+                                        palette::kTeal, SideSlot(0, 1));
+  AddMissionsBadge(panel, *panel.MissionsButton);
   panel.DuelsButton = &AddSideButton(screen, "DuelsButton", "DUELS", SpriteShape::kCross,
-                                     palette::kRed, {{1, 0.5f}, {-36, 330}});
+                                     palette::kRed, SideSlot(1, 0));
   panel.SuperWeaponButton = &AddSideButton(screen, "SuperWeaponButton", "SUPER", SpriteShape::kStar,
-                                           palette::kPurple, {{1, 0.5f}, {-36, 60}});
+                                           palette::kPurple, SideSlot(1, 1));
 
   panel.UpgradePanel = &AddUpgradePanel(screen);
   panel.StartText = &ui::Label("StartText", screen, "TAP TO PLAY", {1000, 160},
                                {{0.5f, 0}, {0, 560}}, {.fontSize = 104, .outlineWidth = 9});
   panel.CountdownText =
-      &ui::Label("CountdownText", screen, "3", {800, 320}, {},
+      &ui::Label("CountdownText", screen, "3", {800, 320}, {{0.5f, 0}, {0, 440}},
                  {.fontSize = 260, .color = palette::kYellow, .outlineWidth = 14});
   panel.CountdownText->gameObject().SetActive(false);
   AddVsPlate(panel, screen);

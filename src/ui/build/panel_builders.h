@@ -31,6 +31,9 @@ inline constexpr int kOutcome = 40;
 inline constexpr int kMetaScreen = 50;
 inline constexpr int kOffer = 60;
 inline constexpr int kSettings = 70;
+inline constexpr int kDebug = 80;
+inline constexpr int kDebugFinger = 90;
+inline constexpr int kSimulatedNotch = 100;
 }  // namespace sort_order
 
 void BuildMenuPanel(engine::Transform& root);
@@ -39,6 +42,10 @@ void BuildGamePanel(engine::Transform& root);
 void BuildWinPanel(engine::Transform& root);
 void BuildLosePanel(engine::Transform& root, int markerCount);
 void BuildSettingsPanel(engine::Transform& root);
+// The developer's screen behind the settings' password.
+void BuildDebugPanel(engine::Transform& root);
+// The touch marker over everything, shown only when switched on from the debug screen.
+void BuildDebugFinger(engine::Transform& root);
 void BuildMissionsPanel(engine::Transform& root);
 void BuildDuelsPanel(engine::Transform& root);
 void BuildPvPPopupPanel(engine::Transform& root);

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "ui/build/panel_builders.h"
+#include "ui/social_media_links.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_panel_settings.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 using engine::SpriteShape;
 namespace palette = ui::palette;
+
+const engine::Color kPlaceholderGrey = engine::ColorFromRgb(0x9aa0b4);
 
 // One row: the switch's name on the left, its on/off button on the right.
 engine::Button& AddSwitchRow(UIPanelSettings& panel, engine::Transform& card,
@@ -31,19 +34,65 @@ engine::Button& AddSwitchRow(UIPanelSettings& panel, engine::Transform& card,
   return button;
 }
 
+// The publisher's pages, one round button each, in the order of SocialMediaLinks::Links.
+void AddLinks(engine::Transform& card, float y) {
+  constexpr SpriteShape kIcons[] = {SpriteShape::kChevron, SpriteShape::kRing,
+                                    SpriteShape::kRoundedSquare, SpriteShape::kTriangle,
+                                    SpriteShape::kCircle};
+  const engine::Color kColors[] = {palette::kBlue, palette::kPurple, palette::kTeal, palette::kRed,
+                                   palette::kOrange};
+  constexpr float kPitch = 150;
+  engine::RectTransform& row =
+      ui::Element("SocialMediaLinks", card, {760, 120}, {{0.5f, 1}, {0, y}});
+  auto& links = row.gameObject().AddComponent<SocialMediaLinks>();
+  for (int i = 0; i < 5; ++i) {
+    links.Buttons.push_back(&ui::RoundButton("LinkButton" + std::to_string(i), row.transform(),
+                                             kIcons[i], 110, {{0.5f, 0.5f}, {(i - 2) * kPitch, 0}},
+                                             kColors[i]));
+  }
+}
+
+// Hidden until the debug button has been tapped often enough; it shows dots, never the text.
+engine::InputField& AddPasswordField(engine::Transform& card, float y) {
+  engine::Image& box =
+      ui::Card("PasswordInput", card, {600, 100}, {{0.5f, 1}, {0, y}}, engine::colors::kWhite, 30);
+  auto& field = box.gameObject().AddComponent<engine::InputField>();
+  field.contentType = engine::InputField::ContentType::kPassword;
+  field.characterLimit = 32;
+  field.textComponent =
+      &ui::Label("Text", box.transform(), "", {560, 90}, {}, {.fontSize = 50, .outlineWidth = 0});
+  field.textComponent->color = palette::kInk;
+  field.placeholder = &ui::Label("Placeholder", box.transform(), "PASSWORD", {560, 90}, {},
+                                 {.fontSize = 44, .color = kPlaceholderGrey, .outlineWidth = 0});
+  return field;
+}
+
 }  // namespace
 
 void BuildSettingsPanel(engine::Transform& root) {
   engine::Canvas& canvas = ui::ScreenCanvas("UIPanelSettings", root, sort_order::kSettings);
   auto& panel = canvas.gameObject().AddComponent<UIPanelSettings>();
-  engine::Image& card = ui::Popup(canvas.transform(), {900, 820}, "SETTINGS").card;
-  panel.SoundButton = &AddSwitchRow(panel, card.transform(), UIPanelSettings::kSound, "SOUND",
-                                    SpriteShape::kTriangle, -130);
-  panel.VibrateButton = &AddSwitchRow(panel, card.transform(), UIPanelSettings::kVibrate,
-                                      "VIBRATION", SpriteShape::kDiamond, -330);
-  panel.CloseButtons.push_back(&ui::CloseButton(card.transform()));
-  panel.CloseButtons.push_back(&ui::PushButton("OkButton", card.transform(), "OK", {360, 130},
+  // A centred card clears the notch on every shape; the dimming covers the whole screen.
+  engine::Image& card = ui::Popup(canvas.transform(), {900, 1260}, "SETTINGS").card;
+  engine::Transform& face = card.transform();
+  panel.SoundButton =
+      &AddSwitchRow(panel, face, UIPanelSettings::kSound, "SOUND", SpriteShape::kTriangle, -130);
+  panel.VibrateButton = &AddSwitchRow(panel, face, UIPanelSettings::kVibrate, "VIBRATION",
+                                      SpriteShape::kDiamond, -320);
+  panel.GDPRButton = &ui::PushButton("GDPRButton", face, "PRIVACY CHOICES", {600, 110},
+                                     {{0.5f, 1}, {0, -520}}, palette::kPurple, 50);
+  panel.GDPRButton->gameObject().SetActive(false);
+  AddLinks(face, -670);
+  panel.PasswordInput = &AddPasswordField(face, -820);
+  panel.CloseButtons.push_back(&ui::CloseButton(face));
+  panel.CloseButtons.push_back(&ui::PushButton("OkButton", face, "OK", {360, 130},
                                                {{0.5f, 0}, {0, 60}}, palette::kGreen, 66));
+  // Looks like the version line; only its taps count.
+  engine::Button& debug = ui::PushButton("DebugButton", face, "", {170, 90}, {{0, 0}, {30, 40}},
+                                         engine::colors::kClear);
+  ui::Label("Version", debug.transform(), "V1.0", {160, 80}, {},
+            {.fontSize = 36, .color = kPlaceholderGrey, .outlineWidth = 0});
+  panel.DebugButton = &debug;
 }
 
 }  // namespace game

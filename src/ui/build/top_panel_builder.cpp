@@ -2,6 +2,7 @@
 #include "ui/build/panel_builders.h"
 #include "ui/ui_kit.h"
 #include "ui/ui_panel_top.h"
+#include "ui/ui_safe_area_rect.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ void AddTargetsRemaining(UIPanelTop& panel, engine::Transform& group) {
 
 void BuildTopPanel(engine::Transform& root, int markerCount) {
   engine::Canvas& canvas = ui::ScreenCanvas("UIPanelTop", root, sort_order::kTop);
-  engine::Transform& screen = canvas.transform();
+  engine::Transform& screen = AddSafeArea(canvas.transform(), true, false);
   auto& panel = canvas.gameObject().AddComponent<UIPanelTop>();
   panel.CurrencyText = &AddCurrencyCounter(screen);
 

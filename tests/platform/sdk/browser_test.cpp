@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/engine/log.h"
@@ -64,6 +65,21 @@ TEST(BrowserTest, HeadlessBrowserOnlyLogs) {
   EXPECT_TRUE(browser.Open("https://example.com/links"));
   EXPECT_TRUE(log.Contains("would open https://example.com/links"));
 }
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// Without an opener SDL would still report success; the game must hear that nothing opened.
+TEST(BrowserTest, TheSystemBrowserWithoutAnOpenerSaysSoAndOpensNothing) {
+  const char* saved = std::getenv("PATH");
+  const std::string path = saved ? saved : "";
+  setenv("PATH", "/nonexistent-folder", 1);
+  LogCapture log;
+  SdlBrowser browser;
+  const bool opened = browser.Open("https://example.com/links");
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(log.Contains("no URL opener"));
+}
+#endif
 
 }  // namespace
 }  // namespace engine
