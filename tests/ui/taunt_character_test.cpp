@@ -75,6 +75,7 @@ TEST_F(TauntCharacterTest, OnlyThePreviewCameraDrawsTheOpponentAndNothingOfItCol
 TEST_F(TauntCharacterTest, ThePreviewIsDrawnOnlyWhileThePopupIsOpen) {
   Offer("Ivo");
   ASSERT_TRUE(UIPanelPvPPopup::IsOpen());
+  for (int frame = 0; frame < 60; ++frame) harness.Step();
   EXPECT_TRUE(camera().enabled());
   EXPECT_GT(camera().viewport.width, 0.1f);
   EXPECT_LT(camera().viewport.width, 0.6f);  // the popup's preview frame, not the screen
