@@ -99,6 +99,11 @@ engine::GameObject& BuildArrowTemplate(engine::Scene& scene) {
   hit.center = glm::vec3(0, 0, kArrowLength / 2 - 0.1f);
   hit.collisionMask = kPlayerGroups.shell;
   BuildArrowModel(root.transform());
+  // Faint and short: it shows where the arrow flies without hiding what is behind it.
+  auto& trail = root.AddComponent<engine::TrailRenderer>();
+  trail.time = 0.2f;
+  trail.startWidth = 0.05f;
+  trail.startColor = {1, 1, 1, 0.35f};
   root.AddComponent<engine::BlobShadow>(0.25f);
   auto& arrow = root.AddComponent<ArrowController>();
   arrow.Rb = body;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kPeak = 0.9f;
 constexpr float kTwoPi = glm::two_pi<float>();
+// Every clip starts and ends at silence, so neither edge clicks however loud the sound is there.
+constexpr float kFadeInSeconds = 0.002f;
+constexpr float kFadeOutSeconds = 0.008f;
 
 // White noise in [-1, 1] from a fixed seed.
 class Noise {
@@ -48,9 +51,14 @@ AudioClip Render(std::string name, int sampleRate, float seconds, Voice voice) {
   AudioClip clip{std::move(name), sampleRate, {}};
   const auto count = static_cast<std::size_t>(seconds * static_cast<float>(sampleRate));
   clip.samples.resize(count);
+  const float fadeIn = kFadeInSeconds * static_cast<float>(sampleRate);
+  const float fadeOut = kFadeOutSeconds * static_cast<float>(sampleRate);
   float loudest = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    clip.samples[i] = voice(static_cast<float>(i) / static_cast<float>(sampleRate));
+    const auto fromStart = static_cast<float>(i);
+    const auto toEnd = static_cast<float>(count - 1 - i);
+    const float edge = std::min({1.0f, fromStart / fadeIn, toEnd / fadeOut});
+    clip.samples[i] = voice(fromStart / static_cast<float>(sampleRate)) * edge;
     loudest = std::max(loudest, std::abs(clip.samples[i]));
   }
   if (loudest > 0) {

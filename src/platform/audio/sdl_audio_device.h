@@ -13,6 +13,8 @@ namespace engine {
 class SdlAudioDevice final : public AudioDevice {
  public:
   static constexpr int kSampleRate = 48000;
+  // Enough to keep a run of hits from droning, too little to change what a sound is.
+  static constexpr PlayVariation kPlayVariation{0.04f, 0.15f};
 
   // Nullptr, with the reason in `error`, when no output device can be opened.
   static std::unique_ptr<SdlAudioDevice> Open(std::string* error);
@@ -29,7 +31,7 @@ class SdlAudioDevice final : public AudioDevice {
   static void Fill(void* device, unsigned char* stream, int bytes);
 
   std::mutex mutex_;  // guards mixer_ between the game thread and SDL's audio thread
-  AudioMixer mixer_{kSampleRate};
+  AudioMixer mixer_{kSampleRate, kPlayVariation};
   unsigned int deviceId_ = 0;
   bool paused_ = false;
 };

@@ -6,6 +6,7 @@
 #include "combat/enemies/enemy_archer.h"
 #include "combat/enemies/ranged_fixture.h"
 #include "platform/engine/trace.h"
+#include "platform/render/trail_renderer.h"
 
 namespace game {
 namespace {
@@ -108,6 +109,17 @@ TEST_F(ArrowTest, ADeflectedArrowIsGoneFiveSecondsAfterItWasFiredToo) {
   EXPECT_TRUE(arrow->IsDead);
   Frames(4);
   EXPECT_FALSE(arrow && arrow->gameObject().activeSelf());
+}
+
+TEST_F(ArrowTest, AFiredArrowDrawsAFaintShortTrailThatStartsAtTheBow) {
+  ArrowController& arrow = Fire(FighterChest() + glm::vec3(5, 3, 0), FighterChest());
+  const auto* trail = arrow.gameObject().GetComponent<engine::TrailRenderer>();
+  ASSERT_NE(trail, nullptr);
+  EXPECT_EQ(trail->positionCount(), 0);  // no streak back to wherever the template stood
+  EXPECT_LE(trail->startColor.a, 0.4f);
+  EXPECT_LT(trail->startWidth, 0.1f);
+  EXPECT_EQ(trail->endColor.a, 0);
+  EXPECT_LE(trail->time, 0.25f);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/audio/audio_mixer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -73,6 +76,68 @@ TEST(AudioMixerTest, ClipsAtAnotherRatePlayForTheirOwnDuration) {
   EXPECT_EQ(mixer.voiceCount(), 1);
   Mix(mixer, 1);
   EXPECT_EQ(mixer.voiceCount(), 0);
+}
+
+// A clip that rises from silence over `rise` samples and then holds `level`.
+AudioClipPtr Swell(float level, int rise, int length) {
+  std::vector<float> samples(static_cast<std::size_t>(length), level);
+  for (int i = 0; i < rise; ++i) samples[static_cast<std::size_t>(i)] = level * i / rise;
+  return std::make_shared<const AudioClip>(AudioClip{"swell", kRate, std::move(samples)});
+}
+
+float LargestJump(const std::vector<float>& stereo) {
+  float largest = 0;
+  for (std::size_t i = 2; i < stereo.size(); i += 2) {
+    largest = std::max(largest, std::abs(stereo[i] - stereo[i - 2]));
+  }
+  return largest;
+}
+
+TEST(AudioMixerTest, OneClipNeverSoundsWithMoreThanItsVoiceLimit) {
+  AudioMixer mixer(kRate);
+  const AudioClipPtr clip = Constant(0.1f, 100);
+  for (int i = 0; i < 2 * AudioMixer::kVoicesPerClip; ++i) mixer.Play(clip, 1);
+  Mix(mixer, 10);  // the stolen voices have faded out
+  EXPECT_EQ(mixer.voiceCount(), AudioMixer::kVoicesPerClip);
+  EXPECT_NEAR(Mix(mixer, 1)[0], 0.1f * AudioMixer::kVoicesPerClip, 1e-5);
+
+  mixer.Play(Constant(0.1f, 100), 1);  // another clip has voices of its own
+  EXPECT_EQ(mixer.voiceCount(), AudioMixer::kVoicesPerClip + 1);
+}
+
+TEST(AudioMixerTest, AStolenVoiceFadesOutInsteadOfStoppingDead) {
+  AudioMixer mixer(kRate);
+  const AudioClipPtr clip = Swell(0.1f, 20, 200);
+  for (int i = 0; i < AudioMixer::kVoicesPerClip; ++i) mixer.Play(clip, 1);
+  const std::vector<float> held = Mix(mixer, 30);  // every voice holds its level
+  mixer.Play(clip, 1);
+  // The oldest voice leaves over the fade (5 frames here) while the new one swells in.
+  std::vector<float> around = Mix(mixer, 30);
+  around.insert(around.begin(), held.end() - 2, held.end());
+  EXPECT_LT(LargestJump(around), 0.03f);
+}
+
+TEST(AudioMixerTest, VariationStraysWithinItsBoundsAndRepeatsForTheSameSeed) {
+  const PlayVariation variation{0.05f, 0.2f, 7};
+  const auto levels = [&] {
+    AudioMixer mixer(kRate, variation);
+    std::vector<float> firstFrames;
+    for (int i = 0; i < 20; ++i) {
+      mixer.Play(Constant(0.5f, 1), 1);
+      firstFrames.push_back(Mix(mixer, 1)[0]);
+      Mix(mixer, 2);
+    }
+    return firstFrames;
+  };
+  const std::vector<float> first = levels();
+  EXPECT_EQ(first, levels());
+  EXPECT_GT(
+      *std::max_element(first.begin(), first.end()) - *std::min_element(first.begin(), first.end()),
+      0.02f);  // repeated plays differ
+  for (float level : first) {
+    EXPECT_LE(level, 0.5f);
+    EXPECT_GE(level, 0.5f * (1 - variation.volume) - 1e-6f);
+  }
 }
 
 }  // namespace
