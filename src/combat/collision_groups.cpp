@@ -3,6 +3,7 @@
 #include "data/templates/template_components.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 
 namespace game {
 
@@ -30,6 +31,21 @@ void AddFooting(engine::GameObject& root, float radius) {
   sphere.center = glm::vec3(0, radius, 0);
   sphere.collisionGroup = kFootingGroup;
   sphere.collisionMask = kStageGroup;
+}
+
+engine::Rigidbody& AddStandingBody(engine::GameObject& root, const StandingShell& shell,
+                                   FighterGroups groups) {
+  auto& body = root.AddComponent<engine::Rigidbody>();
+  body.mass = shell.mass;
+  body.freezeRotation = glm::bvec3(true);
+  body.freezePosition = glm::bvec3(false, false, true);
+  auto& capsule = root.AddComponent<engine::CapsuleCollider>();
+  capsule.radius = shell.radius;
+  capsule.height = shell.height;
+  capsule.center = glm::vec3(0, shell.height / 2, 0);
+  AssignShellGroup(capsule, groups);
+  AddFooting(root, shell.radius);
+  return body;
 }
 
 }  // namespace game

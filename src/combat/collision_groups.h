@@ -7,6 +7,7 @@
 namespace engine {
 class Collider;
 class GameObject;
+class Rigidbody;
 }  // namespace engine
 
 namespace game {
@@ -39,6 +40,15 @@ inline constexpr std::uint32_t kStageGroup = kStageCollisionGroup;
 void AssignShellGroup(engine::Collider& shell, FighterGroups groups);
 // A small sphere at the feet of `root`'s body, in the footing group.
 void AddFooting(engine::GameObject& root, float radius);
+// An upright body that never turns and stays in its lane, with the capsule shell it stands on
+// (in `groups`) over a footing.
+struct StandingShell {
+  float mass = 1;
+  float radius = 0;
+  float height = 0;
+};
+engine::Rigidbody& AddStandingBody(engine::GameObject& root, const StandingShell& shell,
+                                   FighterGroups groups);
 void AssignTipGroup(engine::Collider& tip, FighterGroups groups);
 // Every collider of an instantiated body.
 void AssignBodyGroups(const SkinData& body, FighterGroups groups);

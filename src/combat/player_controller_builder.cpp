@@ -44,16 +44,7 @@ PlayerController& BuildFighter(engine::Scene& scene, const TemplateLibrary& temp
   root.SetTag("Player");
   // Bodies are authored small; the fighter stands as tall as the enemies, which scale alike.
   root.transform().SetLocalScale(kFighterScale);
-  auto& body = root.AddComponent<engine::Rigidbody>();
-  body.mass = kFighterMass;
-  body.freezeRotation = glm::bvec3(true);
-  body.freezePosition = glm::bvec3(false, false, true);
-  auto& shell = root.AddComponent<engine::CapsuleCollider>();
-  shell.radius = kShellRadius;
-  shell.height = kShellHeight;
-  shell.center = glm::vec3(0, kShellHeight / 2, 0);
-  AssignShellGroup(shell, kPlayerGroups);
-  AddFooting(root, kShellRadius);
+  AddStandingBody(root, {kFighterMass, kShellRadius, kShellHeight}, kPlayerGroups);
   auto& flank = scene.CreateObject("Flank", &root.transform()).AddComponent<engine::BoxCollider>();
   flank.size = {2 * kShellRadius, kShellHeight, kFlankDepth};
   flank.center = glm::vec3(0, kShellHeight / 2, 0);

@@ -132,17 +132,7 @@ void BuildEnemy(const EnemyParams& params, const GameContent& content, TemplateL
 engine::GameObject& BuildGroundEnemyRoot(const EnemyParams& params, engine::Scene& scene) {
   engine::GameObject& root = scene.CreateObject(params.Name);
   root.SetTag("Enemy");
-  auto& body = root.AddComponent<engine::Rigidbody>();
-  body.mass = kEnemyMass;
-  body.drag = kEnemyDrag;
-  body.freezeRotation = glm::bvec3(true);
-  body.freezePosition = glm::bvec3(false, false, true);
-  auto& shell = root.AddComponent<engine::CapsuleCollider>();
-  shell.radius = kShellRadius;
-  shell.height = kShellHeight;
-  shell.center = glm::vec3(0, kShellHeight / 2, 0);
-  AssignShellGroup(shell, kEnemyGroups);
-  AddFooting(root, kShellRadius);
+  AddStandingBody(root, {kEnemyMass, kShellRadius, kShellHeight}, kEnemyGroups).drag = kEnemyDrag;
   root.AddComponent<engine::BlobShadow>(kShadowRadius);
   return root;
 }
