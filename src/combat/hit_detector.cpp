@@ -47,6 +47,14 @@ Color PlayerBodyColor() {
                                                                 : Color(1, 1, 1, 1);
 }
 
+// A body switched off by its enemy's death stays off: the cooldown must not make a corpse solid.
+void SwitchBackOn(engine::Collider& other) {
+  engine::GameObject& owner = other.transform().root().gameObject();
+  const auto* enemy = owner.GetComponent<EnemyController>();
+  if (enemy && enemy->IsDead) return;
+  other.SetEnabled(true);
+}
+
 }  // namespace
 
 void HitDetector::Start() {
@@ -95,7 +103,7 @@ void HitDetector::StartDisable(engine::Collider* other) {
 }
 
 void HitDetector::ReleasePendingOther() {
-  if (pendingOther_) pendingOther_->SetEnabled(true);
+  if (pendingOther_) SwitchBackOn(*pendingOther_);
   pendingOther_ = {};
 }
 
@@ -110,7 +118,7 @@ engine::Routine HitDetector::Cooldown(engine::Ref<engine::Collider> other) {
   if (GameManager::Instance().InTransition) co_return;
   EnableTimer = 0;
   if (Collider) Collider->SetEnabled(true);
-  if (other) other->SetEnabled(true);
+  if (other) SwitchBackOn(*other);
 }
 
 void HitDetector::OnCollisionEnter(const engine::Collision& collision) {
