@@ -6,8 +6,10 @@
 namespace bot {
 namespace {
 
-constexpr float kMissileReach = 220;   // pixels from the fighter at which a missile is met
-constexpr float kGuardReach = 90;      // pixels from the fighter at which an enemy blade is met
+constexpr float kMissileReach = 220;  // pixels from the fighter at which a missile is met
+// A parry costs the time a blow would take and throws the fighter back into the enemy's next
+// swing: only a blade about to land is met (twice this reach, the bot wins no chapter).
+constexpr float kGuardReach = 60;      // pixels from the fighter at which an enemy blade is met
 constexpr float kBladeClearance = 60;  // pixels a strike keeps between its path and an enemy blade
 constexpr float kChopHeight = 70;      // pixels above and below the enemy's middle
 constexpr std::int64_t kChopFrames = 12;
