@@ -1,13 +1,17 @@
 #include "bot/fight_tactics.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace bot {
 namespace {
 
 constexpr float kMissileReach = 220;  // pixels from the fighter at which a missile is met
-constexpr float kParryReach = 110;    // pixels from the tip at which an enemy blade is met
-constexpr float kChopHeight = 70;     // pixels above and below the enemy's middle
+// A parry costs the time a blow would take and throws the fighter back into the enemy's next
+// swing: only a blade about to land is met (twice this reach, the bot wins no chapter).
+constexpr float kGuardReach = 60;      // pixels from the fighter at which an enemy blade is met
+constexpr float kBladeClearance = 60;  // pixels a strike keeps between its path and an enemy blade
+constexpr float kChopHeight = 70;      // pixels above and below the enemy's middle
 constexpr std::int64_t kChopFrames = 12;
 constexpr float kCloseEnough = 6;  // pixels: the tip is on target
 constexpr std::int64_t kSearchLegFrames = 180;
@@ -28,6 +32,29 @@ const Thing* Nearest(const std::vector<Thing>& things, glm::vec2 to, float withi
   return nearest;
 }
 
+float DistanceToSegment(glm::vec2 point, glm::vec2 from, glm::vec2 to, glm::vec2& closest) {
+  const glm::vec2 along = to - from;
+  const float length2 = glm::dot(along, along);
+  const float t = length2 > 0 ? glm::clamp(glm::dot(point - from, along) / length2, 0.0f, 1.0f) : 0;
+  closest = from + t * along;
+  return glm::distance(point, closest);
+}
+
+// A straight chop into an enemy's blade is a parry, not a blow: the tip goes around the blade,
+// on the side of its path the blade is not, and comes at the body from there.
+glm::vec2 AroundBlade(glm::vec2 tip, glm::vec2 target, const std::optional<glm::vec2>& blade) {
+  if (!blade) return target;
+  glm::vec2 closest;
+  if (DistanceToSegment(*blade, tip, target, closest) >= kBladeClearance) return target;
+  glm::vec2 away = closest - *blade;
+  if (glm::length(away) < 1) {
+    const glm::vec2 along = target - tip;
+    away = glm::vec2(-along.y, along.x);
+  }
+  if (glm::length(away) < 1) return target;
+  return *blade + 2 * kBladeClearance * glm::normalize(away);
+}
+
 std::optional<Swing> Target(const ScreenView& view, std::int64_t frame) {
   const glm::vec2 tip = *view.fighterTip;
   const glm::vec2 fighter = view.fighter.value_or(tip);
@@ -40,7 +67,8 @@ std::optional<Swing> Target(const ScreenView& view, std::int64_t frame) {
   const auto standingTip = [](const SeenEnemy& e) {
     return e.standing ? e.tip : std::optional<glm::vec2>();
   };
-  if (const SeenEnemy* blade = Nearest(view.enemies, tip, kParryReach, standingTip)) {
+  // Only a blade coming at the fighter is met; one held out in front of its owner is gone around.
+  if (const SeenEnemy* blade = Nearest(view.enemies, fighter, kGuardReach, standingTip)) {
     return Swing{Aim::Parry, *blade->tip, {}};
   }
   const SeenEnemy* foe = Nearest(view.enemies, fighter, kAnywhere, [](const SeenEnemy& e) {
@@ -48,7 +76,8 @@ std::optional<Swing> Target(const ScreenView& view, std::int64_t frame) {
   });
   if (!foe) return std::nullopt;
   const float chop = (frame / kChopFrames) % 2 == 0 ? kChopHeight : -kChopHeight;
-  return Swing{Aim::Strike, foe->body.screen + glm::vec2(0, chop), {}};
+  const glm::vec2 target = foe->body.screen + glm::vec2(0, chop);
+  return Swing{Aim::Strike, AroundBlade(tip, target, foe->tip), {}};
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct Swing {
 };
 
 // The fight as a player reads it: an arrow or bomb close to the fighter is met with the tip,
-// an enemy blade close to the tip is parried, and otherwise the tip chops up and down through
-// the nearest living enemy, walking the fighter toward it. Empty
+// an enemy blade at the fighter is parried, and otherwise the tip chops up and down through
+// the nearest living enemy, around its blade, walking the fighter toward it. Empty
 // when there is no fight in view or the tip is already where it should be.
 [[nodiscard]] std::optional<Swing> ChooseSwing(const ScreenView& view, std::int64_t frame);
 

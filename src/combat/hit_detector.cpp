@@ -47,6 +47,14 @@ Color PlayerBodyColor() {
                                                                 : Color(1, 1, 1, 1);
 }
 
+// A body switched off by its enemy's death stays off: the cooldown must not make a corpse solid.
+void SwitchBackOn(engine::Collider& other) {
+  engine::GameObject& owner = other.transform().root().gameObject();
+  const auto* enemy = owner.GetComponent<EnemyController>();
+  if (enemy && enemy->IsDead) return;
+  other.SetEnabled(true);
+}
+
 }  // namespace
 
 void HitDetector::Start() {
@@ -95,7 +103,7 @@ void HitDetector::StartDisable(engine::Collider* other) {
 }
 
 void HitDetector::ReleasePendingOther() {
-  if (pendingOther_) pendingOther_->SetEnabled(true);
+  if (pendingOther_) SwitchBackOn(*pendingOther_);
   pendingOther_ = {};
 }
 
@@ -109,8 +117,14 @@ engine::Routine HitDetector::Cooldown(engine::Ref<engine::Collider> other) {
   // The stage transition manages the weapon from here.
   if (GameManager::Instance().InTransition) co_return;
   EnableTimer = 0;
+  rearmedAt_ = engine::Engine::Current().time().timeSeconds();
   if (Collider) Collider->SetEnabled(true);
-  if (other) other->SetEnabled(true);
+  if (other) SwitchBackOn(*other);
+}
+
+bool HitDetector::StillTouching(const engine::GameObject& struck) const {
+  const double now = engine::Engine::Current().time().timeSeconds();
+  return &struck == lastTouched_ && rearmedAt_ >= 0 && now - rearmedAt_ <= kRestingContactSeconds;
 }
 
 void HitDetector::OnCollisionEnter(const engine::Collision& collision) {
@@ -122,6 +136,8 @@ void HitDetector::OnCollisionEnter(const engine::Collision& collision) {
   }
   // Enemies never hurt each other.
   if (IsEnemy && struck.CompareTag("Enemy")) return;
+  if (StillTouching(struck)) return;
+  lastTouched_ = &struck;
   if (collision.gameObject->name() == "Tip") {
     Parry(collision, owner, struck);
   } else if (collision.rigidbody) {

@@ -27,6 +27,9 @@ class HitDetector : public engine::Component {
   static constexpr float kPlayerKnockBack = 50;  // a struck player, or the player in a parry
   static constexpr float kEnemyKnockBack = 75;   // a struck enemy or loose body, a parried enemy
   static constexpr float kLift = 1.75f;          // struck bodies rise more than they are pushed
+  // A contact this soon after the cooldown with what the tip last touched is the tip still
+  // resting in it, not a new blow: it must come out and go in again.
+  static constexpr double kRestingContactSeconds = 0.05;
 
   engine::Ref<engine::Collider> Collider;
   engine::RoutineHandle DisableWeapon;
@@ -59,7 +62,12 @@ class HitDetector : public engine::Component {
   // Switches the collider the running cooldown holds off back on, and forgets it.
   void ReleasePendingOther();
 
+  // True for the contact reported as the cooldown re-arms a tip still inside what it touched.
+  [[nodiscard]] bool StillTouching(const engine::GameObject& struck) const;
+
   engine::Ref<engine::Collider> pendingOther_;
+  const engine::GameObject* lastTouched_ = nullptr;  // compared only, never followed
+  double rearmedAt_ = -1;
   engine::Subscription sectionStart_;
 };
 

@@ -138,6 +138,23 @@ TEST_F(HitDetectorTest, AHitSilencesTheWeaponAndTheStruckBodyForTheCooldown) {
   EXPECT_TRUE(enemy_->Collider->enabled());
 }
 
+// A killing blow switches the body off for good: its cooldown must not make the corpse solid.
+TEST_F(HitDetectorTest, AKillingBlowLeavesTheCorpseSwitchedOffAfterTheCooldown) {
+  for (bool tipDisabledEarly : {false, true}) {
+    EnemyStandard& victim = Spawn({5, 0.9f, kLane});
+    Frames(1);
+    victim.CurrentHealth = 1;
+    Touch(FighterTip(), victim.gameObject(), victim.transform().position());
+    ASSERT_TRUE(victim.IsDead);
+    // A tip switched off mid-cooldown hands back what it held off.
+    if (tipDisabledEarly) FighterTip().gameObject().SetActive(false);
+    Frames(30);
+    EXPECT_FALSE(victim.Collider->enabled()) << "tip disabled early: " << tipDisabledEarly;
+    if (tipDisabledEarly) FighterTip().gameObject().SetActive(true);
+    Frames(30);
+  }
+}
+
 TEST_F(HitDetectorTest, ACooldownEndingInATransitionLeavesBothCollidersOff) {
   Touch(FighterTip(), enemy_->gameObject(), enemy_->transform().position());
   Manager().InTransition = true;

@@ -43,7 +43,9 @@ void FlyingEnemyMovement::Update() {
   if (!manager.LevelStarted || !player) return;
   const float delta = engine::Engine::Current().time().deltaTime();
   const glm::vec3 fighter = player->transform().position();
-  TargetPos = glm::vec3(fighter.x, fighter.y + kAboveFighter, kFlightDepth);
+  // A flyer hovers where the fighter's blade swings, in depth, so a swing at it reaches it.
+  const float depth = player->Tip ? player->Tip->position().z : kFlightDepth;
+  TargetPos = glm::vec3(fighter.x, fighter.y + kAboveFighter, depth);
 
   const glm::vec3 here = transform().position();
   const glm::vec3 toTarget = TargetPos - here;

@@ -19,9 +19,9 @@ namespace game {
 class EnemyController;
 
 // The flying creature's flight and contact attack. From the section's start it flies straight at
-// a point just above the fighter, turning no more than 50 degrees from facing the camera; it
-// strikes whenever the fighter's body enters its trigger, throwing the fighter back, and a blow
-// of the weapon tip swats it away. Knock-backs fade within a fraction of a second.
+// a point just above the fighter, at its blade's depth, turning no more than 50 degrees from facing
+// the camera; it strikes whenever the fighter's body enters its trigger, throwing the fighter back,
+// and a blow of the weapon tip swats it away. Knock-backs fade within a fraction of a second.
 class FlyingEnemyMovement : public engine::Component {
  public:
   static constexpr float kDamagePerLevel = 0.1f;

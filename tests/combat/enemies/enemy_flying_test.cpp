@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FlyerDamageTest,
                          ::testing::Values(DamageCase{0, 10, 10}, DamageCase{3, 10, 13},
                                            DamageCase{5, 5, 8}, DamageCase{5, 3, 4}));
 
-TEST_F(EnemyFlyingTest, HoversUntilTheSectionStartsThenHomesJustAboveTheFighter) {
+TEST_F(EnemyFlyingTest, HoversUntilTheSectionStartsThenHomesJustAboveTheFighterAtItsBladesDepth) {
   EnemyFlying& bat = SpawnBat();
   const glm::vec3 placed = bat.transform().position();
   Frames(60);
@@ -104,13 +104,14 @@ TEST_F(EnemyFlyingTest, HoversUntilTheSectionStartsThenHomesJustAboveTheFighter)
   Manager().LevelStarted = true;
   Frames(1);
   const glm::vec3 target = fighter_->transform().position() + glm::vec3(0, 1, 0);
-  const glm::vec3 aim(target.x, target.y, FlyingEnemyMovement::kFlightDepth);
+  // In depth it keeps to where the fighter's blade swings, within the blade's reach.
+  const glm::vec3 aim(target.x, target.y, fighter_->Tip->position().z);
   const float speed = Movement(bat).Speed;
   EXPECT_NEAR(glm::distance(bat.transform().position(), placed), speed / 60, 1e-3f);
   EXPECT_NEAR(
       glm::dot(glm::normalize(bat.transform().position() - placed), glm::normalize(aim - placed)),
       1, 1e-4f);
-  EXPECT_EQ(Movement(bat).TargetPos, aim);
+  EXPECT_NEAR(glm::distance(Movement(bat).TargetPos, aim), 0, 1e-4f);
 }
 
 TEST_F(EnemyFlyingTest, ItsStrikeHurtsAndThrowsTheFighterBack) {
