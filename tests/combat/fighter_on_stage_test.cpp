@@ -7,6 +7,7 @@
 #include "combat/enemies/enemy_movement.h"
 #include "combat/enemies/enemy_standard.h"
 #include "combat/player_controller.h"
+#include "combat/swing_script.h"
 #include "data/templates/stage_bounds.h"
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
@@ -18,18 +19,13 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 kPlayArea{270, 330};
-
 class FighterOnStageTest : public ::testing::Test {
  protected:
   // A returning player in play in the first chapter's second section, one swordsman ahead.
   void SetUp() override {
-    harness.WriteSaveFile(
+    test_support::TapIntoPlay(
+        harness,
         R"({"LaunchCount":3,"CurrentLevel":0,"CurrentSection":1,"TotalLevel":4,"BestChapter":1})");
-    harness.Boot();
-    harness.Step(3);
-    harness.Tap(kPlayArea);
-    harness.Step(2);
     manager = &GameManager::Instance();
     fighter = manager->PlayerController.get();
     ASSERT_TRUE(fighter);

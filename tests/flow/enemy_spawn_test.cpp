@@ -6,6 +6,7 @@
 
 #include "combat/enemies/enemy_controller.h"
 #include "combat/player_controller.h"
+#include "combat/swing_script.h"
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene.h"
@@ -14,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 kPlayArea{270, 330};
+using test_support::kPlayArea;
 
 // The first chapter's third section (Dungeon_Hall), in play: it sends a second swordsman in from
 // the right four seconds after it starts, while its first enemy swings at the fighter.

@@ -9,6 +9,7 @@
 #include "combat/combat_fixture.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/player_controller.h"
+#include "combat/swing_script.h"
 #include "data/templates/stage_bounds.h"
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
@@ -20,7 +21,7 @@
 namespace game {
 namespace {
 
-constexpr glm::vec2 kPlayArea{270, 330};
+using test_support::kPlayArea;
 // An enemy is struck down this long after it appears, once it has landed and begun to fight.
 constexpr int kFramesBeforeTheKill = 30;
 // Around the stage's floor: a body's root keeps between the end walls (half a unit thick) with

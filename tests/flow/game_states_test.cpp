@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/player_controller.h"
+#include "combat/swing_script.h"
 #include "flow/game_manager.h"
 #include "flow/game_state_mgr.h"
 #include "platform/engine/trace.h"
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 // The open play area: above the menu's upgrade buttons, below its side buttons.
-constexpr glm::vec2 kPlayArea{270, 330};
+using test_support::kPlayArea;
 
 class GameStatesTest : public ::testing::Test {
  protected:

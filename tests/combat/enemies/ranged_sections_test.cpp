@@ -7,6 +7,7 @@
 
 #include "combat/enemies/enemy_controller.h"
 #include "combat/player_controller.h"
+#include "combat/swing_script.h"
 #include "flow/game_manager.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/trace.h"
@@ -14,8 +15,6 @@
 
 namespace game {
 namespace {
-
-constexpr glm::vec2 kPlayArea{270, 330};
 
 struct SectionCase {
   int chapter;
@@ -34,11 +33,7 @@ std::string SaveAt(int chapter, int section) {
 class RangedSectionTest : public ::testing::TestWithParam<SectionCase> {
  protected:
   void StartSection() {
-    harness_.WriteSaveFile(SaveAt(GetParam().chapter, GetParam().section));
-    harness_.Boot();
-    harness_.Step(3);
-    harness_.Tap(kPlayArea);
-    harness_.Step(2);
+    test_support::TapIntoPlay(harness_, SaveAt(GetParam().chapter, GetParam().section));
     ASSERT_TRUE(GameManager::Instance().LevelStarted);
   }
 
