@@ -15,6 +15,7 @@ engine::Storage* SaveMgr::storage_ = nullptr;
 engine::PreferenceStore* SaveMgr::preferences_ = nullptr;
 SaveBounds SaveMgr::bounds_;
 std::optional<std::string> SaveMgr::saveFailure_;
+FeelSettings SaveMgr::feel_;
 
 void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
                    SaveBounds bounds) {
@@ -23,6 +24,7 @@ void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preference
   bounds_ = std::move(bounds);
   SaveData.reset();
   saveFailure_.reset();
+  feel_ = ReadFeelSettings(preferences);
 }
 
 void SaveMgr::Unbind() {
@@ -31,6 +33,12 @@ void SaveMgr::Unbind() {
   bounds_ = {};
   SaveData.reset();
   saveFailure_.reset();
+  feel_ = {};
+}
+
+void SaveMgr::SetFeel(const FeelSettings& settings) {
+  feel_ = settings;
+  WriteFeelSettings(preferences(), settings);
 }
 
 engine::Storage& SaveMgr::storage() {

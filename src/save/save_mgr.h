@@ -7,6 +7,7 @@
 #include "data/enums.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/storage.h"
+#include "save/feel_settings.h"
 #include "save/save_bounds.h"
 #include "save/save_data.h"
 
@@ -55,6 +56,11 @@ class SaveMgr {
   // and time ("1/1/0001 12:00:00 AM").
   static std::string GetTimeStamp(TimeStamp type);
 
+  // The player's shake, haptics, motion and palette choices; read from the preference store
+  // when binding, defaults while unbound. Setting them stores them at once.
+  static const FeelSettings& Feel() { return feel_; }
+  static void SetFeel(const FeelSettings& settings);
+
  private:
   static engine::Storage& storage();
   static engine::PreferenceStore& preferences();
@@ -63,6 +69,7 @@ class SaveMgr {
   static engine::PreferenceStore* preferences_;
   static SaveBounds bounds_;
   static std::optional<std::string> saveFailure_;
+  static FeelSettings feel_;
 };
 
 }  // namespace game

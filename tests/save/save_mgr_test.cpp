@@ -244,5 +244,30 @@ TEST_F(SaveMgrTest, TimeStampsAreKeptUnderTheirNamesApartFromTheRecord) {
   EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
+TEST_F(SaveMgrTest, FeelSettingsSurviveARestartApartFromTheRecord) {
+  const FeelSettings chosen{FeelLevel::Low, FeelLevel::Off, true, true};
+  SaveMgr::SetFeel(chosen);
+  engine::PreferenceStore restarted(storage_);
+  SaveMgr::Bind(storage_, restarted, TestBounds());
+  EXPECT_EQ(SaveMgr::Feel(), chosen);
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(SaveMgrTest, AnUnreadableFeelValueKeepsItsDefaultAndSaysWhich) {
+  ASSERT_TRUE(preferences_.Set("ScreenShake", "9"));
+  ASSERT_TRUE(preferences_.Set("ReducedMotion", "1"));
+  SaveMgr::Bind(storage_, preferences_, TestBounds());
+  EXPECT_EQ(SaveMgr::Feel().ScreenShake, FeelLevel::Full);
+  EXPECT_TRUE(SaveMgr::Feel().ReducedMotion);
+  ASSERT_EQ(log_.Lines().size(), 1u);
+  EXPECT_NE(log_.Lines()[0].find("ScreenShake"), std::string::npos);
+}
+
+TEST(FeelScale, ReducedMotionStillsEveryShakeButNotTheHaptics) {
+  EXPECT_EQ(ShakeScale({FeelLevel::Low, FeelLevel::Full, false, false}), 0.5f);
+  EXPECT_EQ(ShakeScale({FeelLevel::Full, FeelLevel::Full, true, false}), 0.0f);
+  EXPECT_EQ(HapticsScale({FeelLevel::Full, FeelLevel::Low, true, false}), 0.5f);
+}
+
 }  // namespace
 }  // namespace game
