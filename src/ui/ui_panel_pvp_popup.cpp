@@ -27,7 +27,9 @@ void UIPanelPvPPopup::OnOpen() {
     EnemyNameText->richText = false;
     EnemyNameText->text = UpperCase(GameManager::PvpName);
   }
-  if (RewardText) RewardText->text = "x" + std::to_string(GameManager::PvpReward);
+  // Appended rather than "x" + ...: GCC 12 warns falsely (-Wrestrict) on that concatenation.
+  if (RewardText)
+    RewardText->text = std::string("x").append(std::to_string(GameManager::PvpReward));
   StartRoutine(DelayCloseButton());
 }
 
