@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kGrowthScale = 1.15f;
 constexpr int kDamagePerPowerUp = 2;
+constexpr float kGoldPerPowerUp = 0.1f;
 constexpr int kBaseDamage = 10;
 
 const TemplateLibrary& Templates() {
@@ -163,7 +164,12 @@ void PlayerController::UpdateStats() {
   const auto damagePowerUps =
       std::count(save.CurrentPowerUps.begin(), save.CurrentPowerUps.end(), PowerUpTypes::Damage);
   Damage = BaseDamage + kDamagePerPowerUp * static_cast<int>(damagePowerUps);
+  // Counted from the run's cards like the damage, so that an upgrade bought mid-run keeps the
+  // gold-digger bonus; added one card at a time, as the cards were taken.
   CurrencyDrop = 1;
+  for (PowerUpTypes type : save.CurrentPowerUps) {
+    if (type == PowerUpTypes::GoldDigger) CurrencyDrop += kGoldPerPowerUp;
+  }
   UpdateDamage();
 }
 
@@ -189,9 +195,6 @@ void PlayerController::ApplySavedPowerUps() {
       case PowerUpTypes::GrowWeapon:
         GrowWeapon();
         break;
-      case PowerUpTypes::GoldDigger:
-        CurrencyDrop += 0.1f;
-        break;
       case PowerUpTypes::HeartDrop:
         HeartChance += 0.05f;
         break;
@@ -207,9 +210,11 @@ void PlayerController::ApplySavedPowerUps() {
       case PowerUpTypes::DisarmChance:
         ++Disarm;
         break;
-      // Damage is counted by UpdateStats; healing and armour live on in the saved numbers.
+      // Damage and gold are counted by UpdateStats; healing and armour live on in the saved
+      // numbers.
       case PowerUpTypes::Healing:
       case PowerUpTypes::Damage:
+      case PowerUpTypes::GoldDigger:
       case PowerUpTypes::Armor:
         break;
     }

@@ -64,7 +64,7 @@ TEST_F(PlayerControllerTest, StatsComeFromTheSavedRecordAndItsPowerUps) {
     save.DamageUpgrade = 3;
     save.CurrentArmor = -2;  // written before broken armour was stored as 0
     save.CurrentPowerUps = {PowerUpTypes::Damage, PowerUpTypes::GrowWeapon, PowerUpTypes::Damage,
-                            PowerUpTypes::BigHead};
+                            PowerUpTypes::BigHead, PowerUpTypes::GoldDigger};
   });
   EXPECT_EQ(fighter_->MaxHealth, 100);
   EXPECT_EQ(fighter_->CurrentHealth, 100);  // a fresh run
@@ -73,6 +73,7 @@ TEST_F(PlayerControllerTest, StatsComeFromTheSavedRecordAndItsPowerUps) {
   EXPECT_EQ(fighter_->Damage, 17);
   EXPECT_EQ(fighter_->WeaponGrowth, 1);
   EXPECT_EQ(fighter_->BigHead, 1);
+  EXPECT_FLOAT_EQ(fighter_->CurrencyDrop, 1.1f);  // counted once, not at stats and again here
   EXPECT_NEAR(fighter_->PlayerSkin->WeaponSlot->localScale().x, 1.15f, 1e-5f);
 }
 

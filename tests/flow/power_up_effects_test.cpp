@@ -140,6 +140,16 @@ TEST_F(PowerUpEffectsTest, AHealthUpgradeRaisesTheMaximumAtOnce) {
   EXPECT_EQ(harness.save().HealthUpgrade, 3);
 }
 
+// Buying an upgrade recounts the fighter's numbers from the record; the run's gold cards count.
+TEST_F(PowerUpEffectsTest, AnUpgradeBoughtMidRunKeepsTheGoldDiggerBonus) {
+  manager().HandlePowerUp(PowerUpTypes::GoldDigger);
+  manager().HandlePowerUp(PowerUpTypes::GoldDigger);
+  const float withCards = fighter().CurrencyDrop;
+  manager().HandleUpgrade(UpgradeType::Money);
+  EXPECT_FLOAT_EQ(fighter().CurrencyDrop, withCards);
+  EXPECT_FLOAT_EQ(fighter().CurrencyDrop, 1.2f);
+}
+
 TEST_F(PowerUpEffectsTest, AnUpgradeRaisesItsTrackSavesAndIsAnnounced) {
   manager().HandleUpgrade(UpgradeType::Damage);
   EXPECT_EQ(fighter().BaseDamage, 11);
