@@ -16,7 +16,7 @@ constexpr ThreatPalette kColourBlindSafe{
     .fighterStruck = {.colour = kVermillion, .sizeScale = 1.8f},
     .enemyStruck = {.colour = kSkyBlue, .sizeScale = 1},
     // The player's bar is the light one with a white rim; an enemy's is dark and bare.
-    .fighterBar = {.fill = kSkyBlue, .trackOutline = kWhite, .trackOutlineWidth = 5},
+    .fighterBar = {.fill = kSkyBlue, .trackOutline = kWhite, .trackOutlineWidth = 8},
     .enemyBar = {.fill = kVermillion, .trackOutline = kNoOutline, .trackOutlineWidth = 0},
     .archerSkin = kYellow,
 };

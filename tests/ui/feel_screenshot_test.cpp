@@ -26,7 +26,8 @@ class FeelScreenshots : public test_support::PictureTest {
     harness_ = std::make_unique<test_support::GameHarness>(renderer_.get());
   }
   // In play on the forest's first section with `feel`, struck and striking until the enemy is
-  // hurt; the picture is taken a few frames after the hit, while its burst flies.
+  // hurt; a picture is taken a few frames after the hit, while its burst flies, and another
+  // three seconds on.
   void ShootAFight(const FeelSettings& feel, const std::string& name) {
     harness_->WriteSaveFile(kForestRecord);
     harness_->Boot();
@@ -42,6 +43,8 @@ class FeelScreenshots : public test_support::PictureTest {
     ASSERT_TRUE(test_support::SwingUntil(*harness_, [&] { return enemy->CurrentHealth < health; }));
     harness_->Step(4);
     Shoot(name);
+    harness_->StepSeconds(3);  // the archer has drawn
+    Shoot(name + "_later");
   }
 
   std::unique_ptr<test_support::GameHarness> harness_;
