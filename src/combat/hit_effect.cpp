@@ -7,12 +7,12 @@ namespace game {
 
 void HitEffect::Play(Color bodyColour, Side struck) {
   const FeelSettings& feel = SaveMgr::Feel();
-  SparkLook look{bodyColour, 1};
-  if (const ThreatPalette* palette = ChosenThreatPalette(feel))
-    look = StruckSpark(*palette, struck);
+  const ThreatPalette* palette = ChosenThreatPalette(feel);
+  const SparkLook look = palette ? StruckSpark(*palette, struck) : SparkLook{bodyColour, 1};
   const Color colour = look.colour;
-  if (FlashParticles)
+  if (FlashParticles) {
     FlashParticles->main.startColor = Color(colour.r, colour.g, colour.b, kFlashAlpha);
+  }
   if (!DebriParticles) return;
   if (!authoredSize_) authoredSize_ = DebriParticles->main.startSize;
   DebriParticles->main.startSize = *authoredSize_ * look.sizeScale;

@@ -1,4 +1,5 @@
 // The settings panel's shake, haptics, motion and palette choices.
+#include <string>
 #include <string_view>
 
 #include "combat/enemies/enemy_archer.h"
