@@ -5,6 +5,7 @@
 #include "platform/physics/ragdoll_controller.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "save/save_mgr.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,7 @@ void SetSkinColor(const std::vector<engine::Ref<engine::MeshRenderer>>& skin, gl
 }
 
 engine::Routine DamageFlash(std::vector<engine::Ref<engine::MeshRenderer>> skin) {
+  if (SaveMgr::Feel().ReducedMotion) co_return;
   for (const auto& renderer : skin) {
     if (!renderer) continue;
     renderer->material.EnableKeyword("_EMISSION");

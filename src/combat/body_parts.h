@@ -32,7 +32,8 @@ engine::RagdollController* BodyRagdoll(const SkinData& body);
 std::vector<engine::Ref<engine::MeshRenderer>> SkinRenderers(const SkinData& body);
 void SetSkinColor(const std::vector<engine::Ref<engine::MeshRenderer>>& skin, glm::vec4 color);
 
-// The white flash of a hit: emission on, white for 0.15 s, then black.
+// The white flash of a hit: emission on, white for 0.15 s, then black. None under reduced
+// motion.
 engine::Routine DamageFlash(std::vector<engine::Ref<engine::MeshRenderer>> skin);
 
 }  // namespace game

@@ -34,10 +34,12 @@ void Push(engine::GameObject& object, glm::vec3 impulse) {
   }
 }
 
-void SpawnHitEffect(glm::vec3 at, Color color) {
+void SpawnHitEffect(glm::vec3 at, Color color, Side struck) {
   engine::GameObject* spawned =
       ObjectPooler::Instance().SpawnFromPool("HitEffect", at, kNoRotation);
-  if (auto* effect = spawned ? spawned->GetComponent<HitEffect>() : nullptr) effect->Play(color);
+  if (auto* effect = spawned ? spawned->GetComponent<HitEffect>() : nullptr) {
+    effect->Play(color, struck);
+  }
 }
 
 Color PlayerBodyColor() {
@@ -192,7 +194,7 @@ void HitDetector::Strike(const engine::Collision& collision, engine::GameObject&
   const glm::vec3 effectAt(at.x, at.y, at.z - 1);
   float knockBack = kEnemyKnockBack;
   if (struck.CompareTag("Player")) {
-    SpawnHitEffect(effectAt, PlayerBodyColor());
+    SpawnHitEffect(effectAt, PlayerBodyColor(), Side::Fighter);
     if (auto* fighter = struck.GetComponent<PlayerController>()) fighter->TakeDamage(Damage);
     knockBack = kPlayerKnockBack;
   } else if (struck.CompareTag("Enemy")) {
@@ -200,7 +202,7 @@ void HitDetector::Strike(const engine::Collision& collision, engine::GameObject&
     if (enemy) enemy->TakeDamage(Damage);
     GameManager::Instance().IncreaseHitCombo();
     const auto* melee = dynamic_cast<const EnemyStandard*>(enemy);
-    SpawnHitEffect(effectAt, melee ? melee->Color : kUnknownEnemyColor);
+    SpawnHitEffect(effectAt, melee ? melee->Color : kUnknownEnemyColor, Side::Enemy);
   }
   const glm::vec3 away = Unit(at - owner.transform().position());
   Push(struck, knockBack * glm::vec3(away.x, kLift * away.y, away.z));

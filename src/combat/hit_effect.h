@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "combat/threat_palette.h"
 #include "data/records.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -11,7 +14,8 @@ class ParticleSystem;
 namespace game {
 
 // The pooled burst where a body was struck, tinted in the struck body's colour: solid debris,
-// and a faint flash that plays with it as its child.
+// and a faint flash that plays with it as its child. The colour-blind palette tints it by the
+// side struck instead, and reduced motion leaves the flash out.
 class HitEffect : public engine::Component {
  public:
   static constexpr float kFlashAlpha = 0.35f;
@@ -19,7 +23,11 @@ class HitEffect : public engine::Component {
   engine::Ref<engine::ParticleSystem> DebriParticles;
   engine::Ref<engine::ParticleSystem> FlashParticles;
 
-  void Play(Color color);
+  void Play(Color bodyColour, Side struck);
+
+ private:
+  // The pool's authored debris size, taken before the first burst rescales it.
+  std::optional<float> authoredSize_;
 };
 
 }  // namespace game

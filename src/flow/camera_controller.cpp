@@ -6,6 +6,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
+#include "save/save_mgr.h"
 #include "ui/perfect_fov.h"
 
 namespace game {
@@ -34,8 +35,10 @@ engine::Transform* CameraController::GetTarget(int pos) const {
   return member ? member->target.get() : nullptr;
 }
 
+// The player's shake choice scales every shake here; reduced motion stills them all.
 void CameraController::Shake(float duration, float strength) {
-  if (VirtualCamera) VirtualCamera->Shake(duration, strength);
+  const float scale = ShakeScale(SaveMgr::Feel());
+  if (VirtualCamera && scale > 0) VirtualCamera->Shake(duration, strength * scale);
 }
 
 float CameraController::GetGreatestDistance() const {

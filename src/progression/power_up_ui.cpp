@@ -134,7 +134,8 @@ void PowerUpUI::AnimateCard(engine::Transform& card, float delay) {
     engine::TweenFade(*group, 1, kCardShowSeconds);
   }
   card.SetLocalScale(glm::vec3(0));
-  engine::TweenScale(card, kCardPopScale, kCardPopSeconds).SetDelay(delay).OnComplete([&card] {
+  const float overshoot = PopInOvershoot(SaveMgr::Feel(), kCardPopScale);
+  engine::TweenScale(card, overshoot, kCardPopSeconds).SetDelay(delay).OnComplete([&card] {
     engine::TweenScale(card, 1, kCardSettleSeconds);
   });
 }

@@ -82,4 +82,8 @@ float HapticsScale(const FeelSettings& settings) {
   return LevelScale(settings.Haptics);
 }
 
+float PopInOvershoot(const FeelSettings& settings, float overshoot) {
+  return settings.ReducedMotion ? 1.0f : overshoot;
+}
+
 }  // namespace game

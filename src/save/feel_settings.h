@@ -25,5 +25,8 @@ void WriteFeelSettings(engine::PreferenceStore& preferences, const FeelSettings&
 // The scale a shake or a buzz is played at: 0, a half, or whole. Reduced motion stills shakes.
 float ShakeScale(const FeelSettings& settings);
 float HapticsScale(const FeelSettings& settings);
+// The scale a pop-in grows to before it settles at 1: `overshoot` as authored, none under
+// reduced motion.
+float PopInOvershoot(const FeelSettings& settings, float overshoot);
 
 }  // namespace game

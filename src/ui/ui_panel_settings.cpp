@@ -49,6 +49,7 @@ void UIPanelSettings::Init(UIController& uiController) {
     PasswordInput->onValueChanged.Add([this](const std::string& value) { CheckPassword(value); });
     PasswordInput->gameObject().SetActive(false);
   }
+  InitFeel();
 }
 
 void UIPanelSettings::OnOpen() {
@@ -57,6 +58,7 @@ void UIPanelSettings::OnOpen() {
   SetMenuActive(false);
   UIPanelGame::Close();
   RefreshButton();
+  RefreshFeel();
 }
 
 // The debug screen sits on the settings and goes with them.

@@ -22,7 +22,7 @@ constexpr float kRareOfferDelay = 0.05f;
 void PopOffer(WeaponUnlockButton* offer, float delay) {
   if (!offer) return;
   engine::Transform& face = offer->transform();
-  engine::TweenScale(face, kOfferOvershoot, kOfferGrowSeconds)
+  engine::TweenScale(face, PopInOvershoot(SaveMgr::Feel(), kOfferOvershoot), kOfferGrowSeconds)
       .SetDelay(delay)
       .OnComplete([&face] { engine::TweenScale(face, 1, kOfferSettleSeconds); })
       .SetOwner(*offer);

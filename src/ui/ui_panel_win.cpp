@@ -19,6 +19,7 @@ namespace game {
 namespace {
 
 constexpr float kPopStartScale = 0.5f;
+constexpr float kPopOvershoot = 1.15f;
 
 SaveData& Saved() {
   return *SaveMgr::SaveData;
@@ -38,9 +39,8 @@ bool WeaponsLeftToUnlock() {
 
 // An element pops in: a little past its size, then back.
 void Pop(engine::Transform& element) {
-  engine::TweenScale(element, 1.15f, 0.15f).OnComplete([&element] {
-    engine::TweenScale(element, 1, 0.1f);
-  });
+  engine::TweenScale(element, PopInOvershoot(SaveMgr::Feel(), kPopOvershoot), 0.15f)
+      .OnComplete([&element] { engine::TweenScale(element, 1, 0.1f); });
 }
 
 void Show(engine::Button* button) {

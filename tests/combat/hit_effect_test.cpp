@@ -20,7 +20,7 @@ TEST_F(HitEffectTest, PlayTintsTheDebrisSolidAndTheFlashFaintThenBursts) {
   effect.DebriParticles = &debris;
   effect.FlashParticles = &flash;
 
-  effect.Play(Color(0.2f, 0.4f, 0.6f, 0.1f));
+  effect.Play(Color(0.2f, 0.4f, 0.6f, 0.1f), Side::Enemy);
   EXPECT_EQ(debris.main.startColor, glm::vec4(0.2f, 0.4f, 0.6f, 1));
   EXPECT_EQ(flash.main.startColor, glm::vec4(0.2f, 0.4f, 0.6f, HitEffect::kFlashAlpha));
   EXPECT_TRUE(debris.isPlaying());

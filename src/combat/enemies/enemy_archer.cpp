@@ -4,14 +4,17 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "combat/body_parts.h"
 #include "combat/enemies/arrow_controller.h"
 #include "combat/player_controller.h"
 #include "combat/sound_mgr.h"
+#include "combat/threat_palette.h"
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "save/save_mgr.h"
 
 namespace game {
 namespace {
@@ -29,10 +32,16 @@ engine::Transform* FindSpine(const SkinData& body) {
 void EnemyArcher::CustomizePlayer() {
   EnemyShooter::CustomizePlayer();
   if (!CurrentSkin) return;
+  ShowPalette();
   if (engine::Transform* spine = FindSpine(*CurrentSkin)) Spine = spine;
   if (BowTemplate && CurrentSkin->WeaponSlot) {
     Weapon = &engine::Instantiate(*BowTemplate, CurrentSkin->WeaponSlot.get());
   }
+}
+
+void EnemyArcher::ShowPalette() {
+  const ThreatPalette* palette = ChosenThreatPalette(SaveMgr::Feel());
+  SetSkinColor(Renderer, palette ? palette->archerSkin : Color);
 }
 
 void EnemyArcher::UpdateEnemy() {

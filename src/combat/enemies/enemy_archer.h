@@ -23,6 +23,8 @@ class EnemyArcher : public EnemyShooter {
 
   void TakeDamage(int amount) override;
   void Disarm();
+  // The skin in the colour-blind palette's archer colour, or in the archer's own.
+  void ShowPalette();
 
  protected:
   void CustomizePlayer() override;

@@ -34,6 +34,18 @@ engine::Button& AddSwitchRow(UIPanelSettings& panel, engine::Transform& card,
   return button;
 }
 
+// One of the player's feel choices: its name on the left, on up to two lines, and a fingertip
+// sized button on the right whose label shows the choice.
+engine::Button& AddChoiceRow(engine::Transform& card, std::string_view name, float y) {
+  engine::Image& row = ui::Card(std::string(name) + "Row", card, {780, 170}, {{0.5f, 1}, {0, y}},
+                                palette::kCardLight, 50);
+  row.raycastTarget = false;
+  ui::Label("Name", row.transform(), name, {480, 160}, {{0, 0.5f}, {36, 0}},
+            {.fontSize = 50, .align = engine::HorizontalAlign::Left});
+  return ui::PushButton(std::string(name) + "Button", row.transform(), "-", {230, 160},
+                        {{1, 0.5f}, {-5, 0}}, palette::kBlue, 56);
+}
+
 // The publisher's pages, one round button each, in the order of SocialMediaLinks::Links.
 void AddLinks(engine::Transform& card, float y) {
   constexpr SpriteShape kIcons[] = {SpriteShape::kChevron, SpriteShape::kRing,
@@ -72,23 +84,30 @@ engine::InputField& AddPasswordField(engine::Transform& card, float y) {
 void BuildSettingsPanel(engine::Transform& root) {
   engine::Canvas& canvas = ui::ScreenCanvas("UIPanelSettings", root, sort_order::kSettings);
   auto& panel = canvas.gameObject().AddComponent<UIPanelSettings>();
-  // A centred card clears the notch on every shape; the dimming covers the whole screen.
-  engine::Image& card = ui::Popup(canvas.transform(), {900, 1260}, "SETTINGS").card;
+  // A centred card clears the notch on every shape and fits the shortest screen whole; the
+  // dimming covers the whole screen.
+  engine::Image& card = ui::Popup(canvas.transform(), {900, 1780}, "SETTINGS").card;
   engine::Transform& face = card.transform();
   panel.SoundButton =
       &AddSwitchRow(panel, face, UIPanelSettings::kSound, "SOUND", SpriteShape::kTriangle, -130);
   panel.VibrateButton = &AddSwitchRow(panel, face, UIPanelSettings::kVibrate, "VIBRATION",
                                       SpriteShape::kDiamond, -320);
+  constexpr float kChoicePitch = 180;
+  panel.ScreenShakeButton = &AddChoiceRow(face, "SCREEN SHAKE", -510);
+  panel.HapticsButton = &AddChoiceRow(face, "HAPTICS", -510 - kChoicePitch);
+  panel.ReducedMotionButton = &AddChoiceRow(face, "REDUCED MOTION", -510 - 2 * kChoicePitch);
+  panel.ColourBlindPaletteButton =
+      &AddChoiceRow(face, "COLOUR-BLIND PALETTE", -510 - 3 * kChoicePitch);
   panel.GDPRButton = &ui::PushButton("GDPRButton", face, "PRIVACY CHOICES", {600, 110},
-                                     {{0.5f, 1}, {0, -520}}, palette::kPurple, 50);
+                                     {{0.5f, 1}, {0, -1250}}, palette::kPurple, 50);
   panel.GDPRButton->gameObject().SetActive(false);
-  AddLinks(face, -670);
-  panel.PasswordInput = &AddPasswordField(face, -820);
+  AddLinks(face, -1375);
+  panel.PasswordInput = &AddPasswordField(face, -1505);
   panel.CloseButtons.push_back(&ui::CloseButton(face));
   panel.CloseButtons.push_back(&ui::PushButton("OkButton", face, "OK", {360, 130},
-                                               {{0.5f, 0}, {0, 60}}, palette::kGreen, 66));
+                                               {{0.5f, 0}, {0, 40}}, palette::kGreen, 66));
   // Looks like the version line; only its taps count.
-  engine::Button& debug = ui::PushButton("DebugButton", face, "", {170, 90}, {{0, 0}, {30, 40}},
+  engine::Button& debug = ui::PushButton("DebugButton", face, "", {170, 90}, {{0, 0}, {30, 30}},
                                          engine::colors::kClear);
   ui::Label("Version", debug.transform(), "V1.0", {160, 80}, {},
             {.fontSize = 36, .color = kPlaceholderGrey, .outlineWidth = 0});
