@@ -7,6 +7,7 @@
 #include "combat/player_movement.h"
 #include "combat/round_half_even.h"
 #include "combat/sound_mgr.h"
+#include "combat/time_warp.h"
 #include "core/object_pooler.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
@@ -96,6 +97,7 @@ void PlayerController::TakeDamage(int amount, DamageSource by) {
   ShowDamageNumber(shown, Healthbar.get(), transform());
   ShowHealthbar();
   StartHideHealthbar();
+  TimeWarp::HitStop(dies);
   // Last: losing the run disables this component and ends the fight.
   if (dies) Death();
 }

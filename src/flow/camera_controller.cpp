@@ -41,6 +41,22 @@ void CameraController::Shake(float duration, float strength) {
   if (VirtualCamera && scale > 0) VirtualCamera->Shake(duration, strength * scale);
 }
 
+void CameraController::PunchIn(float amount, engine::Transform* focus) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount <= 0) focus = nullptr;
+  // A focus let go leans no more: its weight is the group's usual one again.
+  if (punchFocus_ && punchFocus_.get() != focus) Reweigh(*punchFocus_, 1);
+  punchIn_ = amount;
+  punchFocus_ = focus;
+  if (focus) Reweigh(*focus, 1 + kLeanWeight * amount);
+}
+
+void CameraController::Reweigh(engine::Transform& target, float weight) {
+  if (!TargetGroup || TargetGroup->FindMember(target) < 1) return;  // the fighter keeps its own
+  TargetGroup->RemoveMember(target);
+  TargetGroup->AddMember(target, weight, 1.0f);
+}
+
 float CameraController::GetGreatestDistance() const {
   if (!TargetGroup || TargetGroup->memberCount() == 0) return 0.0f;
   glm::vec3 low{0.0f};
@@ -67,9 +83,12 @@ void CameraController::LateUpdate() {
   if (const auto* fit = Camera->gameObject().GetComponent<PerfectFOV>()) {
     target = fit->FitToScreen(target);
   }
-  const float current = Camera->fieldOfView;
+  // The zoom eases from its own last lens: the punch-in rides on top of it, never into it.
+  const float current = Camera->fieldOfView / punchedBy_;
   const float delta = engine::Engine::Current().time().deltaTime();
-  VirtualCamera->fieldOfView = current + (target - current) * std::clamp(delta, 0.0f, 1.0f);
+  const float zoomed = current + (target - current) * std::clamp(delta, 0.0f, 1.0f);
+  punchedBy_ = 1 - kPunchInShare * punchIn_;
+  VirtualCamera->fieldOfView = zoomed * punchedBy_;
   VirtualCamera->followOffset = Offset;
 }
 

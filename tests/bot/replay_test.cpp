@@ -18,9 +18,9 @@ using testing::RunGame;
 
 constexpr const char* kQuiet = " > /dev/null 2>&1";
 
-// Records eight seconds of the bot playing from a fresh record.
+// Records 480 frames (eight seconds, less its hit-stops) of the bot playing from a fresh record.
 std::filesystem::path Record(const TempFolder& folder) {
-  const int status = RunGame("--headless --autoplay --seed 3 --seconds 8 --record " +
+  const int status = RunGame("--headless --autoplay --seed 3 --frames 480 --record " +
                              Quoted(folder.path(), "run.replay") + " --data-dir " +
                              Quoted(folder.path(), "recorded") + kQuiet);
   EXPECT_EQ(status, 0);

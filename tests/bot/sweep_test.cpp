@@ -61,7 +61,9 @@ TEST(SweepTest, ASweepOverAFewSeedsWritesOneLinePerRunAndAChart) {
                               "game_seconds", "wall_seconds"}) {
       EXPECT_TRUE(run.contains(field)) << field << " in " << line;
     }
-    EXPECT_EQ(run["frames"], 240);
+    // Four seconds of game time; hit-stops add frames that add next to none of it.
+    EXPECT_NEAR(run["game_seconds"].get<double>(), 4.0, 1.0 / 60.0) << line;
+    EXPECT_GE(run["frames"].get<int>(), 240) << line;
   }
   EXPECT_EQ(seeds, (std::set<int>{5, 6, 7}));
   EXPECT_NE(test_support::ReadRawFile(folder.path() / "table.txt").find("win rate"),

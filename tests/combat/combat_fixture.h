@@ -81,6 +81,12 @@ class CombatScene : public ::testing::Test {
   void Frames(int count, double seconds = 1.0 / 60.0) {
     for (int i = 0; i < count; ++i) engine_.Tick(seconds);
   }
+  // Steps 1/60 s frames until `seconds` of game time have passed, however the time is bent
+  // meanwhile (a hit-stop adds frames that add almost no game time).
+  void GameSeconds(double seconds) {
+    const double until = engine_.time().timeSeconds() + seconds - 1e-7;
+    for (int guard = 0; engine_.time().timeSeconds() < until && guard < 100000; ++guard) Frames(1);
+  }
 
   game::GameManager& Manager() { return game::GameManager::Instance(); }
   engine::CameraTargetGroup& TargetGroup() { return *Manager().CameraController->TargetGroup; }

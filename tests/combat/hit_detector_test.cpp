@@ -5,6 +5,7 @@
 #include "combat/enemies/enemy_templates.h"
 #include "combat/enemies/follow_recorded_attack.h"
 #include "combat/hit_effect.h"
+#include "combat/time_warp.h"
 #include "combat/unit_vector.h"
 #include "platform/anim/ik_chain.h"
 #include "platform/engine/trace.h"
@@ -130,12 +131,27 @@ TEST_F(HitDetectorTest, AHitSilencesTheWeaponAndTheStruckBodyForTheCooldown) {
   Touch(FighterTip(), enemy_->gameObject(), enemy_->transform().position());
   EXPECT_FALSE(FighterTip().Collider->enabled());
   EXPECT_FALSE(enemy_->Collider->enabled());
-  Frames(12);  // 0.2 s: a second contact finds the weapon off
+  GameSeconds(0.2);  // a second contact finds the weapon off
   Touch(FighterTip(), enemy_->gameObject(), enemy_->transform().position());
   EXPECT_EQ(health - enemy_->CurrentHealth, FighterTip().Damage);
-  Frames(13);  // past 0.4 s
+  GameSeconds(13.0 / 60.0);  // past 0.4 s
   EXPECT_TRUE(FighterTip().Collider->enabled());
   EXPECT_TRUE(enemy_->Collider->enabled());
+}
+
+// The hit's own stop adds frames but next to no game time: the cooldown lasts its 0.4 s of
+// game time all the same, neither cut short by the stop nor lengthened by more than a frame.
+TEST_F(HitDetectorTest, AHitStopLeavesTheCooldownItsWholeLengthOfGameTime) {
+  const double struckAt = engine_.time().timeSeconds();
+  Touch(FighterTip(), enemy_->gameObject(), enemy_->transform().position());
+  ASSERT_EQ(engine_.time().timeScale(), TimeWarp::kFreezeScale);
+  int frames = 0;
+  for (; !FighterTip().Collider->enabled() && frames < 120; ++frames) {
+    Frames(1);
+    EXPECT_EQ(enemy_->Collider->enabled(), FighterTip().Collider->enabled());
+  }
+  EXPECT_NEAR(engine_.time().timeSeconds() - struckAt, HitDetector::kCooldownSeconds, 1.0 / 60.0);
+  EXPECT_GE(frames, 24 + 2) << "the stopped frames come on top of the cooldown's";
 }
 
 // A killing blow switches the body off for good: its cooldown must not make the corpse solid.

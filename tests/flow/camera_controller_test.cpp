@@ -98,5 +98,36 @@ TEST_F(CameraControllerTest, OnANarrowScreenTheZoomSettlesOnTheCorrectedFieldOfV
   EXPECT_NEAR(controller->Camera->fieldOfView, corrected, 1e-3f);
 }
 
+// The punch-in narrows the lens on top of the zoom; the zoom keeps easing from its own last
+// value, so once the punch-in is over the lens is where the zoom alone would have put it.
+TEST_F(CameraControllerTest, APunchInNarrowsTheLensWithoutDisturbingTheZoom) {
+  controller->PunchIn(1, nullptr);
+  engine.Tick(0.6);  // alone: from 25 towards MaxZoom 10, 60 % of the way
+  const float zoomed = 25 + (10 - 25) * 0.6f;
+  EXPECT_NEAR(controller->Camera->fieldOfView, zoomed * (1 - CameraController::kPunchInShare),
+              1e-3f);
+  controller->PunchIn(0, nullptr);
+  engine.Tick(0.5);
+  EXPECT_NEAR(controller->Camera->fieldOfView, zoomed + (10 - zoomed) * 0.5f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, APunchInLeansTheFramingTowardItsFocusAndLetsGoAfter) {
+  engine::Transform& body = engine::CreateGameObject("body").transform();
+  body.SetPosition({6, 0, 0});
+  controller->AddTarget(body);
+  engine.Tick(1.0 / 60.0);
+  const glm::vec3 even = controller->TargetGroup->Center();
+  controller->PunchIn(1, &body);
+  EXPECT_GT(controller->TargetGroup->Center().x, even.x + 1);
+  EXPECT_EQ(controller->GetTarget(0), fighter);
+  controller->PunchIn(0, &body);
+  EXPECT_NEAR(controller->TargetGroup->Center().x, even.x, 1e-4f);
+  EXPECT_EQ(controller->TargetGroup->memberCount(), 2);
+  // A focus that is not framed is not pulled in.
+  engine::Transform& stray = engine::CreateGameObject("stray").transform();
+  controller->PunchIn(1, &stray);
+  EXPECT_EQ(controller->TargetGroup->memberCount(), 2);
+}
+
 }  // namespace
 }  // namespace game

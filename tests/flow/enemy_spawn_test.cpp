@@ -9,6 +9,7 @@
 #include "combat/swing_script.h"
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "support/game_harness.h"
 
@@ -71,6 +72,30 @@ TEST_F(EnemySpawnTest, AnEnemySentInWhereTheFighterStandsAppearsBesideIt) {
     ASSERT_NEAR(second.transform().position().y, spot.y, 0.25f) << "frame " << frame;
     ASSERT_NEAR(fighter.position().x, spot.x, 1.0f) << "frame " << frame;
   }
+}
+
+// Blows landing on the first swordsman stop the action for a moment each time: the second one
+// still comes in four seconds of game time after the section starts, later in frames.
+TEST_F(EnemySpawnTest, HitStopsLeaveTheSpawnScheduleItsGameTimeLength) {
+  GameManager& manager = GameManager::Instance();
+  ASSERT_TRUE(harness.StepUntil([&] { return manager.LevelStarted; }, 1.0));
+  ASSERT_EQ(enemies().size(), 1u);
+  const Section& section =
+      manager.CurrentLevel.Sections.at(static_cast<std::size_t>(manager.CurrentSection));
+  const double spawnTime = section.Enemies.at(1).SpawnTime;
+  ASSERT_GT(spawnTime, 1.0);
+  const engine::Time& clock = harness.engine().time();
+  const double startedAt = clock.timeSeconds();
+  EnemyController& first = *enemies()[0];
+  first.CurrentHealth = 1000;  // every blow hurts, none kills
+  int frames = 0;
+  for (; enemies().size() < 2 && frames < 600; ++frames) {
+    if (frames % 20 == 0) first.TakeDamage(1);
+    harness.Step();
+  }
+  ASSERT_EQ(enemies().size(), 2u);
+  EXPECT_NEAR(clock.timeSeconds() - startedAt, spawnTime, 1.0 / 60.0);
+  EXPECT_GT(frames, static_cast<int>(spawnTime * 60) + 20) << "the stops added frames";
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "combat/effect_mgr.h"
 #include "combat/enemies/enemy_standard.h"
 #include "combat/enemies/enemy_trace.h"
+#include "combat/final_blow.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
 #include "combat/sound_mgr.h"
+#include "combat/time_warp.h"
 #include "combat/unit_vector.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
@@ -111,7 +113,9 @@ void EnemyController::TakeDamage(int amount) {
   CurrentHealth -= amount;
   if (Healthbar) Healthbar->UpdateFill(HealthPercent());
   StartRoutine(DamageFlash(Renderer));
-  if (CurrentHealth < 1) Death();
+  const bool kills = CurrentHealth < 1;
+  TimeWarp::HitStop(kills);
+  if (kills) Death();
 }
 
 void EnemyController::Death() {
@@ -128,7 +132,11 @@ void EnemyController::Death() {
   if (Healthbar) Healthbar->gameObject().SetActive(false);
   TraceEnemyDied(*this);
   OnDeath.Raise();
-  GameManager::Instance().OnEnemyDeath(*this);
+  GameManager& manager = GameManager::Instance();
+  const bool wonBefore = manager.LevelWon;
+  manager.OnEnemyDeath(*this);
+  // The kill that won the chapter or the duel.
+  if (!wonBefore && manager.LevelWon) FinalBlow::Instance().Play(transform());
 }
 
 void EnemyController::UpdateEnemy() {

@@ -1,8 +1,11 @@
 #include "combat/enemies/enemy_shooter.h"
 
+#include <algorithm>
+
 #include "combat/body_parts.h"
 #include "combat/collision_groups.h"
 #include "combat/enemies/body_release.h"
+#include "combat/enemies/swing_telegraph.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
 #include "combat/unit_vector.h"
@@ -22,6 +25,9 @@ void EnemyShooter::CustomizePlayer() {
     Renderer = SkinRenderers(*CurrentSkin);
     RagdollController = BodyRagdoll(*CurrentSkin);
     SetSkinColor(Renderer, Color);
+  }
+  if (ProjectileSpawnTransform) {
+    Telegraph = &ProjectileSpawnTransform->gameObject().AddComponent<SwingTelegraph>();
   }
   if (!CurrentSkin) return;
   const PlayerController* player = GameManager::Instance().PlayerController.get();
@@ -51,6 +57,9 @@ void EnemyShooter::StartAttacking() {
 }
 
 engine::Routine EnemyShooter::StartShooting() {
+  // The first wind-up is all the warning its projectile gets; each later one is announced
+  // from the rest before it, so the glint never moves a release.
+  Announce(WindUpSeconds());
   while (IsShooting) {
     if (engine::Animator* animator = CurrentSkin ? BodyAnimator(*CurrentSkin) : nullptr) {
       animator->Play(WindUpState());
@@ -58,9 +67,25 @@ engine::Routine EnemyShooter::StartShooting() {
     WindUp();
     co_await engine::WaitSeconds(WindUpSeconds());
     Release();
+    if (IsShooting) Announce(ShootSpeed + WindUpSeconds());
     co_await engine::WaitSeconds(ShootSpeed);
   }
   shooting_ = {};
+}
+
+void EnemyShooter::Announce(float secondsToRelease) {
+  // One announcement at a time: a restarted cadence must not glint twice.
+  if (announcing_) StopRoutine(announcing_);
+  announcing_ = StartRoutine(AnnounceRelease(secondsToRelease));
+}
+
+engine::Routine EnemyShooter::AnnounceRelease(float secondsToRelease) {
+  const float quiet = secondsToRelease - SwingTelegraph::kLeadSeconds;
+  if (quiet > 0) co_await engine::WaitSeconds(quiet);
+  announcing_ = {};
+  if (IsShooting && !IsDead && Telegraph) {
+    Telegraph->Announce(std::min(secondsToRelease, SwingTelegraph::kLeadSeconds));
+  }
 }
 
 void EnemyShooter::UpdateEnemy() {

@@ -11,6 +11,7 @@ class RagdollController;
 namespace game {
 
 class SkinData;
+class SwingTelegraph;
 
 // What the archer and the bomber share: a body that stands locked (animation-driven) where it
 // was placed and turns to face the fighter, and a routine that from the section's start winds up
@@ -30,6 +31,8 @@ class EnemyShooter : public EnemyController {
   float ShootSpeed = 1;  // seconds between a release and the next wind-up
   glm::vec3 AimDir{0};   // unit direction to the fighter
   bool IsShooting = false;
+  // Glints where projectiles appear before each one is let go.
+  engine::Ref<SwingTelegraph> Telegraph;
 
   void HandleSpawn(glm::vec3 pos, SpawnArea area) override;
   void SetupAttacks() override;
@@ -52,9 +55,14 @@ class EnemyShooter : public EnemyController {
 
  private:
   engine::Routine StartShooting();
+  void Announce(float secondsToRelease);
+  // Glints so that the glint peaks as the projectile due in `secondsToRelease` is let go; none
+  // if the shooting has stopped by the time it would begin.
+  engine::Routine AnnounceRelease(float secondsToRelease);
 
   engine::Subscription sectionStart_;
   engine::RoutineHandle shooting_;
+  engine::RoutineHandle announcing_;
 };
 
 }  // namespace game

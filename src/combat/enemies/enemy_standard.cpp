@@ -5,6 +5,7 @@
 #include "combat/collision_groups.h"
 #include "combat/enemies/enemy_movement.h"
 #include "combat/enemies/follow_recorded_attack.h"
+#include "combat/enemies/swing_telegraph.h"
 #include "combat/hit_detector.h"
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
@@ -72,6 +73,7 @@ void EnemyStandard::SetupWeapon() {
   HitDetector->SetLocalPosition(glm::vec3(0));
   engine::GameObject& tip = HitDetector->gameObject();
   if (auto* trail = tip.GetComponent<engine::TrailRenderer>()) trail->startWidth = kTipTrailWidth;
+  if (Follower) Follower->Telegraph = &tip.AddComponent<SwingTelegraph>();
   if (auto* chain = tip.GetComponent<engine::IKChain>()) {
     for (const engine::Ref<engine::Transform>& bone : Skin->IKBones) {
       if (bone) chain->AddBone(*bone);

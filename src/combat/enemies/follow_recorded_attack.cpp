@@ -1,6 +1,7 @@
 #include "combat/enemies/follow_recorded_attack.h"
 
 #include "combat/enemies/enemy_controller.h"
+#include "combat/enemies/swing_telegraph.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/transform_tweens.h"
 
@@ -52,6 +53,7 @@ engine::Routine FollowRecordedAttack::Follow() {
   if (AttackData.Positions.empty()) co_return;
   // The first pass sets out from the raw recorded start, whatever the adjustments.
   transform().SetLocalPosition(AttackData.Positions.front());
+  if (Telegraph) Telegraph->Announce(0);  // no time to warn of it: it flashes as it sets out
   StartPass();
   while (true) {
     co_await engine::NextFrame();
@@ -64,11 +66,14 @@ engine::Routine FollowRecordedAttack::Follow() {
 void FollowRecordedAttack::StartPass() {
   FollowTween = engine::TweenLocalPath(transform(), Positions, Time, kPathResolution)
                     .SetEase(engine::Ease::Linear);
+  // Passes follow one another: the next one sets out as this one ends.
+  if (Telegraph) Telegraph->Announce(Time);
 }
 
 void FollowRecordedAttack::Disable(float delay) {
   if (InDelay) return;
   InDelay = true;
+  if (Telegraph) Telegraph->Postpone(delay);
   StartRoutine(Pause(delay));
 }
 
@@ -80,6 +85,7 @@ engine::Routine FollowRecordedAttack::Pause(float delay) {
 }
 
 void FollowRecordedAttack::Kill() {
+  if (Telegraph) Telegraph->Cancel();
   FollowTween.Kill();
   FollowTween = {};
   if (FollowRoutine) StopRoutine(FollowRoutine);

@@ -7,9 +7,12 @@
 #include "data/records.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
+#include "platform/engine/ref.h"
 #include "platform/tween/tween_handle.h"
 
 namespace game {
+
+class SwingTelegraph;
 
 // The hand target of a melee enemy (a direct child of the enemy's root): replays a recorded
 // attack path over and over, one pass every `Time` seconds, for as long as the enemy lives. The
@@ -29,6 +32,8 @@ class FollowRecordedAttack : public engine::Component {
   engine::TweenHandle FollowTween;
   bool IsActive = false;
   bool InDelay = false;
+  // Glints on the weapon before each pass sets out; set by the enemy that wields it.
+  engine::Ref<SwingTelegraph> Telegraph;
 
   FollowRecordedAttack() = default;
   // A copy starts idle: only the attack it was set up with is copied.

@@ -122,9 +122,12 @@ engine::GameObject& BuildBombTemplate(engine::Scene& scene) {
   trigger.collisionMask = ~(kBones | kFootingGroup);
   engine::GameObject& model = scene.CreateObject("Model", &root.transform());
   BuildBombModel(model.transform(), kBombRadius);
+  // Faint smoke from the fuse: it shows the lob's curve without hiding the fight behind it.
   auto& trail = model.AddComponent<engine::TrailRenderer>();
   trail.time = 0.35f;
   trail.startWidth = 0.12f;
+  trail.startColor = {0.85f, 0.82f, 0.75f, 0.35f};
+  trail.endColor = {0.85f, 0.82f, 0.75f, 0};
   root.AddComponent<engine::BlobShadow>(0.35f);
   auto& bomb = root.AddComponent<BombController>();
   bomb.Rb = body;

@@ -145,9 +145,10 @@ TEST_F(BombTest, AnExplodedBombIsGoneTwoSecondsLater) {
   int frames = 0;
   while (bomb && !bomb->IsExploded && frames++ < 120) Frames(1);
   ASSERT_TRUE(bomb && bomb->IsExploded);
-  Frames(60 * 2 - 3);
+  // Counted in game time: the blast's hit-stop adds frames that add next to none.
+  GameSeconds((60 * 2 - 3) / 60.0);
   EXPECT_TRUE(bomb && bomb->gameObject().activeSelf());
-  Frames(4);
+  GameSeconds(4 / 60.0);
   EXPECT_FALSE(bomb && bomb->gameObject().activeSelf());
 }
 

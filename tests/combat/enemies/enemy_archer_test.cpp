@@ -45,11 +45,13 @@ TEST_F(EnemyArcherTest, WithShootSpeedOneLoosesAnArrowEveryOnePointOneSeconds) {
   EnemyArcher& archer = SpawnKind<EnemyArcher>("Archer", {6, 0.9f, -2.942f});
   archer.ShootSpeed = 1;
   std::vector<double> releases;
+  // Game time: an arrow striking the fighter stops the action for a few frames.
+  const double start = engine_.time().timeSeconds();
   double now = 0;
   int seen = ArrowsInFlight();
   while (now < 4.4) {
     Frames(1);
-    now += 1.0 / 60.0;
+    now = engine_.time().timeSeconds() - start;
     if (ArrowsInFlight() > seen) releases.push_back(now);
     seen = ArrowsInFlight();
   }
