@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-class FeelScreenshots : public test_support::GamePictureTest {
+class ImpactScreenshots : public test_support::GamePictureTest {
  protected:
   void IntoPlay(const char* record) {
     harness_->WriteSaveFile(record);
@@ -30,7 +30,7 @@ class FeelScreenshots : public test_support::GamePictureTest {
   }
 };
 
-TEST_F(FeelScreenshots, AGlintBeforeASwingAndABlowFrozenByItsHitStop) {
+TEST_F(ImpactScreenshots, AGlintBeforeASwingAndABlowFrozenByItsHitStop) {
   IntoPlay(test_support::kFirstSwordsmanRecord);
   ASSERT_TRUE(harness_->StepUntil(
       [&] {
@@ -47,7 +47,7 @@ TEST_F(FeelScreenshots, AGlintBeforeASwingAndABlowFrozenByItsHitStop) {
   Shoot("hit_stop");
 }
 
-TEST_F(FeelScreenshots, TheChaptersLastKillInSlowMotion) {
+TEST_F(ImpactScreenshots, TheChaptersLastKillInSlowMotion) {
   IntoPlay(R"({"LaunchCount":3,"CurrentSection":5,"TotalLevel":6,"BestChapter":1})");
   GameManager& manager = GameManager::Instance();
   ASSERT_TRUE(harness_->StepUntil([&] { return manager.LevelStarted; }, 1));
