@@ -33,6 +33,7 @@ struct ShapePart {
   glm::vec3 Rotation{0, 0, 0};  // Euler degrees
   game::Color Color{1, 1, 1, 1};
   float Glow = 0;  // in [0, 1]: light the part gives off in its own colour (flames, lanterns)
+  float Halo = 0;  // in [0, 5]: width of the flickering glow drawn around a glowing part
 };
 
 struct WeaponParams {

@@ -57,7 +57,7 @@ HatParams ReadHat(const JsonCursor& hat) {
 }  // namespace
 
 ShapePart ReadShapePart(const JsonCursor& part) {
-  part.ExpectFields({"Shape", "Size", "Offset", "Rotation", "Color", "Glow"});
+  part.ExpectFields({"Shape", "Size", "Offset", "Rotation", "Color", "Glow", "Halo"});
   ShapePart shape;
   shape.Shape = part.Get<PrimitiveShape>("Shape");
   shape.Size = part.Get<glm::vec3>("Size");
@@ -70,6 +70,10 @@ ShapePart ReadShapePart(const JsonCursor& part) {
   shape.Glow = part.GetOr<float>("Glow", shape.Glow);
   if (!part.failed() && !(shape.Glow >= 0 && shape.Glow <= 1)) {
     part.Field("Glow").Fail("must lie in [0, 1]");
+  }
+  shape.Halo = part.GetOr<float>("Halo", shape.Halo);
+  if (!part.failed() && !(shape.Halo >= 0 && shape.Halo <= 5)) {
+    part.Field("Halo").Fail("must lie in [0, 5]");
   }
   return shape;
 }

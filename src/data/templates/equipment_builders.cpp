@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/enum_names.h"
 #include "data/templates/shape_parts.h"
 #include "data/templates/template_builders.h"
@@ -9,8 +11,25 @@ namespace {
 // neck, where the head bone they are worn under has its origin.
 constexpr float kHeadCentreAboveNeck = 0.1f;
 
+// A blade or shaft as thin as authored is a pixel wide at 540x960 and a parry cannot be read; it
+// is drawn at least this thick across. Its collider keeps the authored size: that is gameplay.
+constexpr float kMinDrawnThickness = 0.035f;
+constexpr float kLongPart = 0.25f;  // a part at least this long is a blade or a shaft
+
 void BuildModel(const std::vector<ShapePart>& parts, engine::Transform& root) {
   for (const ShapePart& part : parts) BuildShape(part, root, "Model");
+}
+
+ShapePart DrawnThickEnough(ShapePart part) {
+  if (part.Size.y >= kLongPart) {
+    part.Size.x = std::max(part.Size.x, kMinDrawnThickness);
+    part.Size.z = std::max(part.Size.z, kMinDrawnThickness);
+  }
+  return part;
+}
+
+void BuildWeaponModel(const std::vector<ShapePart>& parts, engine::Transform& root) {
+  for (const ShapePart& part : parts) BuildShape(DrawnThickEnough(part), root, "Model");
 }
 
 }  // namespace
@@ -20,7 +39,7 @@ WeaponData& BuildWeapon(const WeaponParams& params, engine::Scene& scene) {
   WeaponData& weapon = root.AddComponent<WeaponData>();
   weapon.Type = params.Type;
   weapon.Rare = params.Rare;
-  BuildModel(params.Parts, root.transform());
+  BuildWeaponModel(params.Parts, root.transform());
   weapon.Tip = BuildPivot("Tip", root.transform(), {0, params.Reach, 0});
 
   // Held weapons move with the hand and touch nothing: the tip does the fighting, and a solid

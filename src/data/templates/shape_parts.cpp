@@ -44,6 +44,7 @@ engine::MeshRenderer& BuildShape(const ShapePart& part, engine::Transform& paren
   if (part.Glow > 0) {
     renderer.material.emissionColor = glm::vec3(part.Color) * part.Glow;
     renderer.material.emissionEnabled = true;
+    renderer.material.haloSize = part.Halo;
   }
   return renderer;
 }

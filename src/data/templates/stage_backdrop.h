@@ -11,4 +11,8 @@ namespace game {
 void BuildStageBackdrop(const StageParams& params, const ThemeLook& look,
                         engine::Transform& layout);
 
+// The colour of the scenery right behind the fighters at their height (the back wall, the
+// palisade, the arena's barrier, the far ground), which they must stand out against.
+Color BehindTheFighters(const ThemeLook& look);
+
 }  // namespace game

@@ -8,8 +8,9 @@
 // A chapter's sky: its `SkyMaterial` names a theme whose sky colours it uses.
 namespace game {
 
-// The theme's gradient (top at the zenith, bottom at the horizon, a darker ground below) and a
-// fog of the horizon's colour, so that far stages melt into the sky.
+// The theme's gradient (top at the zenith, bottom at the horizon, below it a dim ground of the
+// theme's floor under the drawing area) and a fog of the horizon's colour, beyond the fight, so
+// that far stages melt into the sky while the fighters stay crisp.
 void ApplySky(const ThemeLook& look, engine::RenderSettings& settings);
 
 // Applies the named theme's sky to the current render system's settings. False, leaving the sky

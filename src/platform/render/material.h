@@ -15,6 +15,9 @@ struct Material {
   glm::vec3 emissionColor{0, 0, 0};
   bool emissionEnabled = false;
   bool transparent = false;  // blended with baseColor.a, drawn after opaque geometry
+  // Above 0, a soft glow of the emission's colour is added around the surface, this many world
+  // units across, flickering like a flame (torches, lanterns).
+  float haloSize = 0;
 
   // Unknown names are programmer errors: they assert, and are otherwise ignored.
   void SetColor(std::string_view property, glm::vec4 color);

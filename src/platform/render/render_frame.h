@@ -65,6 +65,11 @@ struct SkyGradient {
   glm::vec3 zenith{0.33f, 0.55f, 0.85f};
   glm::vec3 horizon{0.78f, 0.88f, 0.96f};
   glm::vec3 ground{0.55f, 0.58f, 0.62f};
+  // Below the horizon the background may show an endless ground: a plane at this height whose
+  // square tiles, this wide, are traced by faint lines of this strength (0 shows none).
+  float groundHeight = 0;
+  float groundTile = 2;
+  float groundLines = 0;
 };
 
 struct Lighting {
@@ -95,6 +100,7 @@ struct RenderFrame {
   std::vector<MeshDraw> meshes;
   std::vector<BlobShadowDraw> shadows;
   std::vector<ParticleDraw> particles;
+  std::vector<ParticleDraw> halos;  // added onto what is behind them, after the particles
   std::vector<TrailPoint> trailPoints;
   std::vector<TrailDraw> trails;
   SkyGradient sky;
@@ -109,6 +115,7 @@ inline void RenderFrame::Clear() {
   meshes.clear();
   shadows.clear();
   particles.clear();
+  halos.clear();
   trailPoints.clear();
   trails.clear();
   ui.Clear();

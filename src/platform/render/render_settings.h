@@ -11,6 +11,7 @@ struct RenderSettings {
   SkyGradient sky;
   Lighting lighting;
   bool fogFollowsSky = true;
+  bool flamesFlicker = true;  // off for players who asked for reduced motion
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 #include "platform/render/blob_shadow.h"
@@ -16,8 +17,19 @@ namespace {
 // A shadow finds ground at most this far above its object's position (feet sink a little).
 constexpr float kGroundTolerance = 0.3f;
 
+// A halo's alpha; it is added onto what lies behind, so a little goes a long way.
+constexpr float kHaloAlpha = 0.45f;
+
 double Now() {
   return Engine::Current().time().timeSeconds();
+}
+
+// A flame breathes: two waves that never fall in step, phased by where the flame stands so that
+// a row of torches does not pulse together. Between 0.85 and 1.
+float Flicker(double time, glm::vec3 at) {
+  const double phase = at.x * 1.7 + at.z * 2.3;
+  const double wave = 0.6 * std::sin(time * 9.0 + phase) + 0.4 * std::sin(time * 23.0 + 2 * phase);
+  return static_cast<float>(0.925 + 0.075 * wave);
 }
 
 }  // namespace
@@ -113,6 +125,7 @@ void RenderSystem::Render() {
                              .transparent = mesh->material.transparent,
                              .layer = mesh->gameObject().layer()});
   }
+  GatherHalos();
   GatherShadows();
   for (const ParticleSystem* system : particleSystems_) system->AppendTo(frame_);
   const double now = Now();
@@ -146,6 +159,20 @@ void RenderSystem::GatherLighting() {
   frame_.lighting.lightDirection = sun.transform().forward();
   frame_.lighting.lightColor = sun.color;
   frame_.lighting.lightIntensity = sun.intensity;
+}
+
+void RenderSystem::GatherHalos() {
+  const double now = Now();
+  for (const MeshRenderer* mesh : meshes_) {
+    const glm::vec3 glow = mesh->material.emission();
+    if (mesh->material.haloSize <= 0 || glow == glm::vec3(0)) continue;
+    const glm::vec3 at = mesh->bounds().center;
+    const float breath = settings_.flamesFlicker ? Flicker(now, at) : 1.0f;
+    frame_.halos.push_back({.position = at,
+                            .size = mesh->material.haloSize * breath,
+                            .color = glm::vec4(glow, kHaloAlpha * breath),
+                            .layer = mesh->gameObject().layer()});
+  }
 }
 
 void RenderSystem::GatherShadows() {

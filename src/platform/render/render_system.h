@@ -64,6 +64,7 @@ class RenderSystem final : public EngineSystem {
 
   void GatherCameras();
   void GatherLighting();
+  void GatherHalos();
   void GatherShadows();
 
   Renderer& renderer_;

@@ -101,6 +101,8 @@ TEST(BrokenContent, EachChangedValueGivesItsOwnLine) {
        "weapons.json: $.Weapons[3].Parts[0].Size[1]: must be greater than 0"},
       {"stages.json", "/Stages/0/Props/1/Glow", "1.5",
        "stages.json: $.Stages[0].Props[1].Glow: must lie in [0, 1]"},
+      {"stages.json", "/Stages/0/Props/1/Halo", "-1",
+       "stages.json: $.Stages[0].Props[1].Halo: must lie in [0, 5]"},
       {"skins.json", "/PlayerSkin", R"("Giant")",
        R"(skins.json: $.PlayerSkin: unknown SkinType "Giant")"},
       {"hats.json", "/Hats/0", "",

@@ -1,8 +1,11 @@
 // What each template is made of, read on the dormant templates themselves.
 #include "data/templates/template_builders.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "data/templates/shape_parts.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/ragdoll_controller.h"
@@ -130,6 +133,27 @@ TEST_F(TemplateBuildersTest, AWeaponIsHeldKinematicWithItsTipAtItsReach) {
   EXPECT_FALSE(weapon.Collider->enabled()) << "a held blade would shove its own wielder";
   const auto& box = dynamic_cast<const engine::BoxCollider&>(*weapon.Collider);
   EXPECT_NEAR(box.center.y + box.size.y / 2, 0.79f, 1e-3f) << "the box reaches the blade's end";
+}
+
+// At 540x960 the camera shows a fighter at 60 to 120 pixels a unit; a blade drawn thinner than
+// this is two pixels wide when the camera backs off, and a parry cannot be told from a miss.
+constexpr float kReadableBladeWidth = 0.03f;
+
+TEST_F(TemplateBuildersTest, BladesAreDrawnThickEnoughToReadWhileCollidersKeepTheAuthoredSize) {
+  std::vector<WeaponParams> weapons = ShippedContent().Tables.WeaponDb.Data;
+  weapons.push_back(ShippedContent().SuperWeapon);
+  for (const WeaponParams& params : weapons) {
+    const WeaponData& weapon = BuildWeapon(params, templates_);
+    for (const auto* part : weapon.gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+      const glm::vec3 size = part->size;
+      if (size.y < 0.25f) continue;  // a grip, a guard, a head: not a blade or a shaft
+      EXPECT_GE(std::min(size.x, size.z), kReadableBladeWidth) << EnumName(params.Type);
+    }
+    const PartsBox authored = BoxAround(params.Parts);
+    const auto& box = dynamic_cast<const engine::BoxCollider&>(*weapon.Collider);
+    ExpectNear(box.size, glm::max(authored.max - authored.min, glm::vec3(0.02f)));
+    ExpectNear(box.center, (authored.min + authored.max) / 2.0f);
+  }
 }
 
 TEST_F(TemplateBuildersTest, ABodyIsARagdollWithTheBonesTheGameUses) {

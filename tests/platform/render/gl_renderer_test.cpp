@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_renderer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -99,6 +100,31 @@ TEST_F(GlRendererTest, ScreenshotShowsTheSkyAboveAndALitBoxWhereItWasPlaced) {
   const glm::ivec3 mirrored =
       PixelAt(*image, 540 - static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
   EXPECT_LT(mirrored.r, mirrored.b);
+}
+
+TEST_F(GlRendererTest, TheGroundBelowTheHorizonShowsFaintTileLinesOnlyWhenAsked) {
+  // One grey everywhere, so that only the lines can change a pixel.
+  RenderFrame frame;
+  frame.sky = {.zenith = glm::vec3(0.6f), .horizon = glm::vec3(0.6f), .ground = glm::vec3(0.6f)};
+  frame.sky.groundHeight = -2;
+  frame.cameras.push_back(PassFor(Camera()));
+  const auto darkestAndLightest = [&] {
+    renderer_->DrawFrame(frame);
+    const std::optional<PixelImage> image = renderer_->ReadPixels();
+    // Off the centre column, which runs along a line of tiles seen end-on.
+    glm::ivec2 range{255, 0};
+    for (int y = 0; y < 300; ++y) {
+      const int red = PixelAt(*image, 200, y).r;
+      range = {std::min(range.x, red), std::max(range.y, red)};
+    }
+    return range;
+  };
+  const glm::ivec2 plain = darkestAndLightest();
+  EXPECT_LE(plain.y - plain.x, 2) << "no lines were asked for";
+  frame.sky.groundLines = 1;
+  const glm::ivec2 lined = darkestAndLightest();
+  EXPECT_GE(lined.y - lined.x, 20) << "the tile lines cross the lower screen";
+  EXPECT_GE(lined.y, 150) << "between the lines the ground keeps its colour";
 }
 
 TEST_F(GlRendererTest, InterfaceQuadHasRoundCornersAnOutlineAShadowAndItsFill) {

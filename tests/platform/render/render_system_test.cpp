@@ -1,5 +1,7 @@
 #include "platform/render/render_system.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
@@ -50,6 +52,32 @@ TEST_F(RenderSystemTest, MaterialEmissionFollowsItsKeyword) {
   EXPECT_EQ(Frame().meshes[0].emission, glm::vec3(1));
   EXPECT_EQ(Frame().meshes[0].color, glm::vec4(1, 0, 0, 1));
   EXPECT_TRUE(body.material.IsKeywordEnabled("_EMISSION"));
+}
+
+TEST_F(RenderSystemTest, AGlowingHaloFlickersAroundItsRendererAndADarkOneShowsNone) {
+  MeshRenderer& flame = Box("flame", {2, 3, 1}, {0.2f, 0.4f, 0.2f});
+  flame.material.haloSize = 1.5f;
+  flame.material.SetColor("_EmissionColor", {1, 0.6f, 0.2f, 1});
+  EXPECT_TRUE(Frame().halos.empty()) << "no glow, no halo";
+  Box("plain", {0, 0, 0}).material.EnableKeyword("_EMISSION");
+  flame.material.EnableKeyword("_EMISSION");
+  float smallest = 10;
+  float largest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const RenderFrame& drawn = Frame();
+    ASSERT_EQ(drawn.halos.size(), 1u) << "only the renderer that asks for a halo has one";
+    const ParticleDraw& halo = drawn.halos[0];
+    EXPECT_EQ(halo.position, glm::vec3(2, 3, 1));
+    EXPECT_EQ(glm::vec3(halo.color), glm::vec3(1, 0.6f, 0.2f));
+    smallest = std::min(smallest, halo.size);
+    largest = std::max(largest, halo.size);
+  }
+  EXPECT_LE(largest, 1.5f);
+  EXPECT_GE(smallest, 1.5f * 0.8f);
+  EXPECT_GT(largest - smallest, 0.05f) << "a flame's halo breathes";
+
+  system.settings().flamesFlicker = false;
+  EXPECT_EQ(Frame().halos[0].size, 1.5f) << "steady for players who asked for reduced motion";
 }
 
 TEST_F(RenderSystemTest, CamerasGoInDepthOrderWithTheirMasksAndLayersTravelWithMeshes) {

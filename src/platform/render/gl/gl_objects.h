@@ -54,6 +54,7 @@ Program LinkProgram(const char* vertexSource, const char* fragmentSource, std::s
 // Blending that keeps the window's alpha at 1, so a compositor never sees through the game.
 void BlendStraightAlpha();       // colours with separate alpha (the 3D effects)
 void BlendPremultipliedAlpha();  // colours already multiplied by alpha (the interface)
+void BlendAdditive();            // colours with separate alpha added onto the picture (glows)
 
 // Replaces a streaming buffer's contents, growing its store only when needed.
 void UploadStream(GLenum target, GLuint buffer, const void* data, std::size_t bytes,

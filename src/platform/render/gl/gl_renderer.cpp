@@ -98,6 +98,7 @@ void GlRenderer::DrawCamera(const RenderFrame& frame, const CameraPass& camera) 
   stats_.drawCalls += sprites_->DrawShadows(frame.shadows, camera.cullingMask, pass);
   stats_.drawCalls += meshes_->DrawTransparent(plan_, pass);
   stats_.drawCalls += sprites_->DrawParticles(frame.particles, camera.cullingMask, pass);
+  stats_.drawCalls += sprites_->DrawHalos(frame.halos, camera.cullingMask, pass);
   stats_.drawCalls += trails_->Draw(frame, camera.cullingMask, pass);
 }
 

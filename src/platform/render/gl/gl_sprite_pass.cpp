@@ -72,20 +72,30 @@ int SpritePass::DrawShadows(std::span<const BlobShadowDraw> shadows, LayerMask m
     const glm::vec3 center = shadow.center + glm::vec3(0, kShadowLift, 0);
     instances_.push_back({glm::vec4(center, shadow.radius), glm::vec4(tint, shadow.opacity)});
   }
-  return Draw(Facing::kGround, camera);
+  return Draw(Facing::kGround, Look::kShadow, camera);
+}
+
+void SpritePass::GatherSprites(std::span<const ParticleDraw> sprites, LayerMask mask) {
+  instances_.clear();
+  for (const ParticleDraw& sprite : sprites) {
+    if ((mask & LayerBit(sprite.layer)) == 0) continue;
+    instances_.push_back({glm::vec4(sprite.position, sprite.size * 0.5f), sprite.color});
+  }
 }
 
 int SpritePass::DrawParticles(std::span<const ParticleDraw> particles, LayerMask mask,
                               const PassCamera& camera) {
-  instances_.clear();
-  for (const ParticleDraw& particle : particles) {
-    if ((mask & LayerBit(particle.layer)) == 0) continue;
-    instances_.push_back({glm::vec4(particle.position, particle.size * 0.5f), particle.color});
-  }
-  return Draw(Facing::kCamera, camera);
+  GatherSprites(particles, mask);
+  return Draw(Facing::kCamera, Look::kParticle, camera);
 }
 
-int SpritePass::Draw(Facing facing, const PassCamera& camera) {
+int SpritePass::DrawHalos(std::span<const ParticleDraw> halos, LayerMask mask,
+                          const PassCamera& camera) {
+  GatherSprites(halos, mask);
+  return Draw(Facing::kCamera, Look::kHalo, camera);
+}
+
+int SpritePass::Draw(Facing facing, Look look, const PassCamera& camera) {
   if (instances_.empty()) return 0;
   UploadStream(GL_ARRAY_BUFFER, instanceBuffer_.get(), instances_.data(),
                instances_.size() * sizeof(Instance), instanceCapacity_);
@@ -94,10 +104,16 @@ int SpritePass::Draw(Facing facing, const PassCamera& camera) {
   SetSceneUniforms(program, camera);
   const bool ground = facing == Facing::kGround;
   glUniform1i(glGetUniformLocation(program, "u_groundAligned"), ground ? 1 : 0);
-  glUniform1f(glGetUniformLocation(program, "u_softFrom"), ground ? 0.15f : 0.35f);
+  // Where the edge starts to fade, as a share of the radius: a halo fades from its centre.
+  const float softFrom = look == Look::kShadow ? 0.15f : look == Look::kParticle ? 0.35f : 0.0f;
+  glUniform1f(glGetUniformLocation(program, "u_softFrom"), softFrom);
   glUniform3fv(glGetUniformLocation(program, "u_cameraRight"), 1, glm::value_ptr(camera.right));
   glUniform3fv(glGetUniformLocation(program, "u_cameraUp"), 1, glm::value_ptr(camera.up));
-  BlendStraightAlpha();
+  if (look == Look::kHalo) {
+    BlendAdditive();
+  } else {
+    BlendStraightAlpha();
+  }
   glDepthMask(GL_FALSE);
   glBindVertexArray(layout_.get());
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances_.size()));

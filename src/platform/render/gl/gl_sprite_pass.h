@@ -21,6 +21,8 @@ class SpritePass {
                   const PassCamera& camera);
   int DrawParticles(std::span<const ParticleDraw> particles, LayerMask mask,
                     const PassCamera& camera);
+  // Glows added onto what is behind them, softer at the edge than particles.
+  int DrawHalos(std::span<const ParticleDraw> halos, LayerMask mask, const PassCamera& camera);
 
  private:
   struct Instance {
@@ -28,8 +30,10 @@ class SpritePass {
     glm::vec4 color;
   };
   enum class Facing { kGround, kCamera };
+  enum class Look { kShadow, kParticle, kHalo };
 
-  int Draw(Facing facing, const PassCamera& camera);
+  int Draw(Facing facing, Look look, const PassCamera& camera);
+  void GatherSprites(std::span<const ParticleDraw> sprites, LayerMask mask);
 
   Program program_;
   VertexArray layout_;
