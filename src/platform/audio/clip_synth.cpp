@@ -2,79 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/audio/synth_voice.h"
+
 namespace engine {
-namespace {
-
-constexpr float kPeak = 0.9f;
-constexpr float kTwoPi = glm::two_pi<float>();
-// Every clip starts and ends at silence, so neither edge clicks however loud the sound is there.
-constexpr float kFadeInSeconds = 0.002f;
-constexpr float kFadeOutSeconds = 0.008f;
-
-// White noise in [-1, 1] from a fixed seed.
-class Noise {
- public:
-  explicit Noise(std::uint32_t seed) : state_(seed) {}
-  float Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-  }
-
- private:
-  std::uint32_t state_;
-};
-
-// One-pole low-pass filter; `cutoff` in Hz may change per sample.
-class LowPass {
- public:
-  explicit LowPass(int sampleRate) : sampleRate_(static_cast<float>(sampleRate)) {}
-  float Filter(float input, float cutoff) {
-    const float alpha = 1 - std::exp(-kTwoPi * cutoff / sampleRate_);
-    value_ += alpha * (input - value_);
-    return value_;
-  }
-
- private:
-  float sampleRate_;
-  float value_ = 0;
-};
-
-// A clip `seconds` long whose samples `voice(t)` gives, t in seconds, normalised to kPeak.
-template <class Voice>
-AudioClip Render(std::string name, int sampleRate, float seconds, Voice voice) {
-  AudioClip clip{std::move(name), sampleRate, {}};
-  const auto count = static_cast<std::size_t>(seconds * static_cast<float>(sampleRate));
-  clip.samples.resize(count);
-  const float fadeIn = kFadeInSeconds * static_cast<float>(sampleRate);
-  const float fadeOut = kFadeOutSeconds * static_cast<float>(sampleRate);
-  float loudest = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto fromStart = static_cast<float>(i);
-    const auto toEnd = static_cast<float>(count - 1 - i);
-    const float edge = std::min({1.0f, fromStart / fadeIn, toEnd / fadeOut});
-    clip.samples[i] = voice(fromStart / static_cast<float>(sampleRate)) * edge;
-    loudest = std::max(loudest, std::abs(clip.samples[i]));
-  }
-  if (loudest > 0) {
-    for (float& sample : clip.samples) sample *= kPeak / loudest;
-  }
-  return clip;
-}
-
-float Decay(float t, float seconds) {
-  return std::exp(-t / seconds);
-}
-float Attack(float t, float seconds) {
-  return std::min(1.0f, t / seconds);
-}
-
-}  // namespace
+using namespace synth;
 
 AudioClip SynthesiseClash(int sampleRate) {
   // Inharmonic partials, as a struck blade rings, over a bright scrape at the moment of contact.
@@ -141,25 +75,32 @@ AudioClip SynthesiseBowShot(int sampleRate) {
   });
 }
 
-AudioClip SynthesiseCoins(int sampleRate) {
-  // Two bright chimes a moment apart (G6 then C7), each with a glassy upper partial.
-  const auto chime = [](float t, float frequency) {
-    if (t < 0) return 0.0f;
-    const float tone = std::sin(kTwoPi * frequency * t) +
-                       0.35f * std::sin(kTwoPi * frequency * 2.76f * t) * Decay(t, 0.05f);
-    return tone * Decay(t, 0.16f) * Attack(t, 0.002f);
-  };
-  return Render("CollectMoneySound", sampleRate, 0.5f,
-                [&](float t) { return chime(t, 1568) + chime(t - 0.075f, 2093); });
+AudioClip SynthesiseThrow(int sampleRate) {
+  // Air torn by a thrown weight: band-passed noise whose pitch and level sweep up and away,
+  // quicker to rise than to fall, with no string in it (unlike the bow).
+  Noise noise(0x7a0b);
+  LowPass upper(sampleRate);
+  LowPass lower(sampleRate);
+  constexpr float kSeconds = 0.34f;
+  return Render("ThrowSound", sampleRate, kSeconds, [&](float t) {
+    const float u = std::clamp(t / kSeconds, 0.0f, 1.0f);
+    const float swell = std::sin(glm::pi<float>() * std::sqrt(u));
+    const float white = noise.Next();
+    const float band = upper.Filter(white, 700 + 2800 * swell) - lower.Filter(white, 260);
+    return band * swell * swell;
+  });
 }
 
 StandardSounds SynthesiseStandardSounds(int sampleRate) {
   const auto share = [](AudioClip clip) {
     return std::make_shared<const AudioClip>(std::move(clip));
   };
-  return {share(SynthesiseClash(sampleRate)), share(SynthesiseImpact(sampleRate)),
-          share(SynthesiseExplosion(sampleRate)), share(SynthesiseBowShot(sampleRate)),
-          share(SynthesiseCoins(sampleRate))};
+  return {share(SynthesiseClash(sampleRate)),      share(SynthesiseImpact(sampleRate)),
+          share(SynthesiseExplosion(sampleRate)),  share(SynthesiseBowShot(sampleRate)),
+          share(SynthesiseCoins(sampleRate)),      share(SynthesiseThrow(sampleRate)),
+          share(SynthesiseHeart(sampleRate)),      share(SynthesiseUpgrade(sampleRate)),
+          share(SynthesiseButtonTick(sampleRate)), share(SynthesiseWinFanfare(sampleRate)),
+          share(SynthesiseLosePhrase(sampleRate))};
 }
 
 }  // namespace engine
