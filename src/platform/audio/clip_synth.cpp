@@ -76,17 +76,20 @@ AudioClip SynthesiseBowShot(int sampleRate) {
 }
 
 AudioClip SynthesiseThrow(int sampleRate) {
-  // Air torn by a thrown weight: band-passed noise whose pitch and level sweep up and away,
-  // quicker to rise than to fall, with no string in it (unlike the bow).
+  // Air torn by a thrown weight: noise through two low-pass stages (a soft, breathy band, not
+  // a hiss) whose pitch and level sweep up and away, quicker to rise than to fall, with no string
+  // in it (unlike the bow).
   Noise noise(0x7a0b);
   LowPass upper(sampleRate);
+  LowPass upperAgain(sampleRate);
   LowPass lower(sampleRate);
   constexpr float kSeconds = 0.34f;
   return Render("ThrowSound", sampleRate, kSeconds, [&](float t) {
     const float u = std::clamp(t / kSeconds, 0.0f, 1.0f);
     const float swell = std::sin(glm::pi<float>() * std::sqrt(u));
-    const float white = noise.Next();
-    const float band = upper.Filter(white, 700 + 2800 * swell) - lower.Filter(white, 260);
+    const float cutoff = 400 + 1600 * swell;
+    const float air = upperAgain.Filter(upper.Filter(noise.Next(), cutoff), cutoff);
+    const float band = air - lower.Filter(air, 200);
     return band * swell * swell;
   });
 }

@@ -134,7 +134,7 @@ TEST(BusyFightMixTest, ACrowdedFightStaysBelowFullScaleAndIsWrittenToAWav) {
   const std::filesystem::path path = WavFolder() / "busy_fight.wav";
   WriteFloatWav(path, stereo);
   EXPECT_EQ(std::filesystem::file_size(path), 44 + stereo.size() * sizeof(float));
-  std::printf("busy fight: %s, peak %.4f, largest frame step %.4f\n", path.string().c_str(), peak,
+  std::printf("busy fight: %s, peak %.5f, largest frame step %.4f\n", path.string().c_str(), peak,
               LargestJump(stereo, 0, stereo.size() / 2));
 }
 
