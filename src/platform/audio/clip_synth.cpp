@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <glm/gtc/constants.hpp>
 
@@ -30,19 +32,50 @@ AudioClip SynthesiseClash(int sampleRate) {
   });
 }
 
-AudioClip SynthesiseImpact(int sampleRate) {
-  // A low thump falling in pitch, with a short muffled slap on top.
-  Noise noise(0x1337);
+namespace {
+
+// A struck thing: a tone dropping from `startHz` to `settleHz`, with a muffled slap of noise on
+// top. A body blow and a button's tick are the same gesture at different sizes.
+struct Knock {
+  float settleHz;
+  float startHz;
+  float dropSeconds;
+  float ringSeconds;
+  float slapCutoffHz;
+  float slapSeconds;
+  float slapLevel;
+  float attackSeconds;
+};
+
+AudioClip RenderKnock(std::string name, int sampleRate, float seconds, const Knock& knock,
+                      std::uint32_t seed) {
+  Noise noise(seed);
   LowPass muffle(sampleRate);
   float phase = 0;
   const float step = 1.0f / static_cast<float>(sampleRate);
-  return Render("ImpactSound", sampleRate, 0.3f, [&](float t) {
-    const float frequency = 50 + 110 * Decay(t, 0.04f);
+  return Render(std::move(name), sampleRate, seconds, [&](float t) {
+    const float frequency =
+        knock.settleHz + (knock.startHz - knock.settleHz) * Decay(t, knock.dropSeconds);
     phase += kTwoPi * frequency * step;
-    const float thump = std::sin(phase) * Decay(t, 0.09f);
-    const float slap = muffle.Filter(noise.Next(), 1800) * Decay(t, 0.025f);
-    return (thump + 1.5f * slap) * Attack(t, 0.002f);
+    const float tone = std::sin(phase) * Decay(t, knock.ringSeconds);
+    const float slap =
+        muffle.Filter(noise.Next(), knock.slapCutoffHz) * Decay(t, knock.slapSeconds);
+    return (tone + knock.slapLevel * slap) * Attack(t, knock.attackSeconds);
   });
+}
+
+}  // namespace
+
+AudioClip SynthesiseImpact(int sampleRate) {
+  // A low thump falling in pitch, with a short muffled slap on top.
+  return RenderKnock("ImpactSound", sampleRate, 0.3f,
+                     {50, 160, 0.04f, 0.09f, 1800, 0.025f, 1.5f, 0.002f}, 0x1337);
+}
+
+AudioClip SynthesiseButtonTick(int sampleRate) {
+  // A tiny wooden knock, soft and short, as it sounds under every press.
+  return RenderKnock("ButtonSound", sampleRate, 0.07f,
+                     {700, 1200, 0.006f, 0.012f, 2500, 0.004f, 0.6f, 0.001f}, 0xb177);
 }
 
 AudioClip SynthesiseExplosion(int sampleRate) {

@@ -1,4 +1,4 @@
-// The tuned sounds: rewards, the interface and the end of a fight. Every note is built by
+// The tuned sounds: rewards, an upgrade and the end of a fight. Every note is built by
 // synth::Note, so each phrase stays in tune with the others.
 #include <array>
 #include <cmath>
@@ -61,21 +61,6 @@ AudioClip SynthesiseUpgrade(int sampleRate) {
       sum += Note(t - kGap * static_cast<float>(i), kSteps[i], decay, kReed);
     }
     return sum;
-  });
-}
-
-AudioClip SynthesiseButtonTick(int sampleRate) {
-  // A tiny wooden knock: a short pitch-dropping blip with a breath of muffled noise on top.
-  // Soft and short, as it sounds under every press.
-  Noise noise(0xb177);
-  LowPass muffle(sampleRate);
-  float phase = 0;
-  const float step = 1.0f / static_cast<float>(sampleRate);
-  return Render("ButtonSound", sampleRate, 0.07f, [&](float t) {
-    phase += kTwoPi * (700 + 500 * Decay(t, 0.006f)) * step;
-    const float knock = std::sin(phase) * Decay(t, 0.012f);
-    const float breath = muffle.Filter(noise.Next(), 2500) * Decay(t, 0.004f);
-    return (knock + 0.6f * breath) * Attack(t, 0.001f);
   });
 }
 
