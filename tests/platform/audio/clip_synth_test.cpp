@@ -133,7 +133,9 @@ TEST(ClipSynthTest, TheNewerSoundsHaveTheirCharacter) {
   // The tick is over before a finger lifts; the win and lose phrases are the longest.
   for (const ClipCase& c : kClips) {
     const AudioClip& clip = ClipOf(c.clip);
-    if (&clip != clips.button.get()) EXPECT_GT(clip.seconds(), 3 * clips.button->seconds());
+    if (&clip != clips.button.get()) {
+      EXPECT_GT(clip.seconds(), 3 * clips.button->seconds()) << c.name;
+    }
     if (&clip != clips.explode.get() && &clip != clips.win.get() && &clip != clips.lose.get()) {
       EXPECT_GT(clips.win->seconds(), clip.seconds()) << c.name;
       EXPECT_GT(clips.lose->seconds(), clip.seconds()) << c.name;
