@@ -1,49 +1,55 @@
 #include "combat/sound_mgr.h"
 
+#include <array>
+
+#include "data/enum_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/ui_system.h"
 #include "save/save_mgr.h"
 
 namespace game {
 namespace {
 
 struct Voice {
-  engine::AudioClipPtr clip;
+  engine::AudioClipPtr SoundMgr::*clip;
   float volume;
 };
+
+// By SoundType value. The interface's own sounds sit under the fight's, and the button tick,
+// heard on every press, quietest of all.
+constexpr std::array<Voice, 11> kVoices{{
+    {&SoundMgr::ClashSound, 0.25f},
+    {&SoundMgr::ImpactSound, 0.75f},
+    {&SoundMgr::ExplodeSound, 0.35f},
+    {&SoundMgr::ShootArrowSound, 0.75f},
+    {&SoundMgr::CollectMoneySound, 0.5f},
+    {&SoundMgr::ThrowSound, 0.45f},
+    {&SoundMgr::CollectHeartSound, 0.5f},
+    {&SoundMgr::UpgradeSound, 0.45f},
+    {&SoundMgr::ButtonSound, 0.3f},
+    {&SoundMgr::WinSound, 0.5f},
+    {&SoundMgr::LoseSound, 0.5f},
+}};
+static_assert(static_cast<int>(kVoices.size()) == EnumCount<SoundType>(),
+              "every type has its voice");
 
 }  // namespace
 
 void SoundMgr::Awake() {
   AudioSource = gameObject().GetComponent<engine::AudioSource>();
+  if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+    buttonClicked_ = ui->buttonClicked.Subscribe([this] { PlayOneShot(SoundType::Button); });
+  }
 }
 
 void SoundMgr::PlayOneShot(SoundType type) {
   if (!SaveMgr::SaveData || !SaveMgr::SaveData->Sound) return;
-  Voice voice;
-  switch (type) {
-    case SoundType::Clash:
-      voice = {ClashSound, 0.25f};
-      break;
-    case SoundType::Impact:
-      voice = {ImpactSound, 0.75f};
-      break;
-    case SoundType::Explode:
-      voice = {ExplodeSound, 0.35f};
-      break;
-    case SoundType::Shoot:
-      voice = {ShootArrowSound, 0.75f};
-      break;
-    case SoundType::Money:
-      voice = {CollectMoneySound, 0.5f};
-      break;
-    default:
-      return;
-  }
-  if (!AudioSource) return;
+  if (!IsDeclared(type) || !AudioSource) return;
+  const Voice& voice = kVoices[static_cast<std::size_t>(type)];
   AudioSource->volume = voice.volume;
-  AudioSource->PlayOneShot(voice.clip);
+  AudioSource->PlayOneShot(this->*voice.clip);
 }
 
 SoundMgr& BuildSoundMgr(engine::Scene& scene, const engine::StandardSounds& sounds) {
@@ -55,6 +61,12 @@ SoundMgr& BuildSoundMgr(engine::Scene& scene, const engine::StandardSounds& soun
   manager.ExplodeSound = sounds.explode;
   manager.ShootArrowSound = sounds.shootArrow;
   manager.CollectMoneySound = sounds.collectMoney;
+  manager.ThrowSound = sounds.throwBomb;
+  manager.CollectHeartSound = sounds.collectHeart;
+  manager.UpgradeSound = sounds.upgrade;
+  manager.ButtonSound = sounds.button;
+  manager.WinSound = sounds.win;
+  manager.LoseSound = sounds.lose;
   return manager;
 }
 

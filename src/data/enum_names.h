@@ -47,7 +47,8 @@ RIPOSTE_ENUM_NAMES(MissionType, "ENEMYKILLED", "CHAPTERCOMPLETE", "PVPCHALLENGE"
                    "SUPERWEAPON");
 RIPOSTE_ENUM_NAMES(UpgradeType, "Damage", "Health", "Money");
 RIPOSTE_ENUM_NAMES(SelectionType, "Chapter", "Free", "Ad");
-RIPOSTE_ENUM_NAMES(SoundType, "Clash", "Impact", "Explode", "Shoot", "Money");
+RIPOSTE_ENUM_NAMES(SoundType, "Clash", "Impact", "Explode", "Shoot", "Money", "Throw", "Heart",
+                   "Upgrade", "Button", "Win", "Lose");
 RIPOSTE_ENUM_NAMES(VibrateType, "Selection", "Light", "Medium", "Heavy");
 RIPOSTE_ENUM_NAMES(TimeStamp, "MISSIONEXPIREDTIME", "TICKETEXPIRE");
 RIPOSTE_ENUM_NAMES(CustomizeContentTypes, "Weapons", "Hats");

@@ -129,6 +129,12 @@ enum class SoundType : std::int32_t {
   Explode = 2,
   Shoot = 3,
   Money = 4,
+  Throw = 5,
+  Heart = 6,
+  Upgrade = 7,
+  Button = 8,
+  Win = 9,
+  Lose = 10,
 };
 
 // Haptic presets.

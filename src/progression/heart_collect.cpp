@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/player_controller.h"
+#include "combat/sound_mgr.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
 #include "progression/mission_controller.h"
@@ -43,6 +44,7 @@ void HeartCollect::Update() {
   transform().SetPosition(Pull.Step(transform().position(), aim, dt));
   if (distance > kPickUpDistance) return;
   if (manager.PlayerController) manager.PlayerController->Heal(Heal);
+  SoundMgr::Instance().PlayOneShot(SoundType::Heart);
   gameObject().SetActive(false);
   MissionController::Instance().AddProgress(MissionType::COLLECTHEART, 1);
 }

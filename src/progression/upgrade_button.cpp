@@ -4,6 +4,7 @@
 
 #include "combat/effect_mgr.h"
 #include "combat/player_controller.h"
+#include "combat/sound_mgr.h"
 #include "flow/game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -111,6 +112,7 @@ void UpgradeButton::GiveRV() {
 
 engine::Routine UpgradeButton::AnimateButtonClick() {
   EffectMgr::HapticVibrate(VibrateType::Light);
+  SoundMgr::Instance().PlayOneShot(SoundType::Upgrade);
   engine::TweenScale(transform(), kPressedScale, kPressSeconds);
   co_await engine::WaitSeconds(kPressHoldSeconds);
   engine::TweenScale(transform(), 1, kReleaseSeconds);

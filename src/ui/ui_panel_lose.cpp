@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/line_draw.h"
+#include "combat/sound_mgr.h"
 #include "flow/game_manager.h"
 #include "flow/scene_loader.h"
 #include "platform/tween/ui_tweens.h"
@@ -23,6 +24,7 @@ void UIPanelLose::Init(UIController& uiController) {
 // the run just lost.
 void UIPanelLose::OnOpen() {
   if (CanvasGroup) engine::TweenFade(*CanvasGroup, 1, kFadeInSeconds);
+  SoundMgr::Instance().PlayOneShot(SoundType::Lose);
   if (LevelTrackerUI) LevelTrackerUI->FailedSetup();
   if (LineDraw::Exists()) LineDraw::Instance().HidePanel();
   const SaveData& saved = *SaveMgr::SaveData;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/effect_mgr.h"
+#include "combat/sound_mgr.h"
 #include "data/config.h"
 #include "data/db_mgr.h"
 #include "flow/game_manager.h"
@@ -74,6 +75,7 @@ void UIPanelWin::OnOpen() {
       LevelCompleteText->text = "CHAPTER " + std::to_string(Saved().CurrentLevel) + "\nCOMPLETED!";
     }
   }
+  SoundMgr::Instance().PlayOneShot(SoundType::Win);
   StartRoutine(AnimateWinPanel());
 }
 

@@ -1,6 +1,7 @@
 #include "combat/sound_mgr.h"
 
 #include "combat/combat_fixture.h"
+#include "data/enum_names.h"
 #include "platform/audio/audio_source.h"
 
 namespace game {
@@ -35,12 +36,18 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundVolumeTest,
                                            SoundCase{SoundType::Impact, "ImpactSound", 0.75f},
                                            SoundCase{SoundType::Explode, "ExplodeSound", 0.35f},
                                            SoundCase{SoundType::Shoot, "ShootArrowSound", 0.75f},
-                                           SoundCase{SoundType::Money, "CollectMoneySound", 0.5f}),
+                                           SoundCase{SoundType::Money, "CollectMoneySound", 0.5f},
+                                           SoundCase{SoundType::Throw, "ThrowSound", 0.45f},
+                                           SoundCase{SoundType::Heart, "CollectHeartSound", 0.5f},
+                                           SoundCase{SoundType::Upgrade, "UpgradeSound", 0.45f},
+                                           SoundCase{SoundType::Button, "ButtonSound", 0.3f},
+                                           SoundCase{SoundType::Win, "WinSound", 0.5f},
+                                           SoundCase{SoundType::Lose, "LoseSound", 0.5f}),
                          [](const auto& info) { return std::string(info.param.clip); });
 
 TEST_F(SoundMgrTest, AnUnknownSoundPlaysNothingAndKeepsTheVolume) {
   Sounds().PlayOneShot(SoundType::Clash);
-  Sounds().PlayOneShot(static_cast<SoundType>(5));
+  Sounds().PlayOneShot(static_cast<SoundType>(EnumCount<SoundType>()));
   Sounds().PlayOneShot(static_cast<SoundType>(-1));
   EXPECT_EQ(audio_.played.size(), 1u);
   EXPECT_FLOAT_EQ(Sounds().AudioSource->volume, 0.25f);
@@ -49,7 +56,9 @@ TEST_F(SoundMgrTest, AnUnknownSoundPlaysNothingAndKeepsTheVolume) {
 TEST_F(SoundMgrTest, WithSoundSwitchedOffNothingPlaysAndTheVolumeIsUntouched) {
   Sounds().AudioSource->volume = 0.6f;
   SaveMgr::SaveData->Sound = false;
-  for (int type = 0; type < 5; ++type) Sounds().PlayOneShot(static_cast<SoundType>(type));
+  for (int type = 0; type < EnumCount<SoundType>(); ++type) {
+    Sounds().PlayOneShot(static_cast<SoundType>(type));
+  }
   EXPECT_TRUE(audio_.played.empty());
   EXPECT_FLOAT_EQ(Sounds().AudioSource->volume, 0.6f);
 }

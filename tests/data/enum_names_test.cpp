@@ -30,7 +30,7 @@ TEST(EnumNames, EveryEnumerationHasItsFixedValuesAndNames) {
   ExpectLastValue(MissionType::SUPERWEAPON, 14, "SUPERWEAPON");
   ExpectLastValue(UpgradeType::Money, 2, "Money");
   ExpectLastValue(SelectionType::Ad, 2, "Ad");
-  ExpectLastValue(SoundType::Money, 4, "Money");
+  ExpectLastValue(SoundType::Lose, 10, "Lose");
   ExpectLastValue(VibrateType::Heavy, 3, "Heavy");
   ExpectLastValue(TimeStamp::TICKETEXPIRE, 1, "TICKETEXPIRE");
   ExpectLastValue(CustomizeContentTypes::Hats, 1, "Hats");
@@ -46,6 +46,8 @@ TEST(EnumNames, ValuesInTheMiddleKeepTheirNumbers) {
   EXPECT_EQ(static_cast<int>(StageType::PVP), 18);
   EXPECT_EQ(EnumName(MissionType::OPENCHEST), "OPENCHEST");
   EXPECT_EQ(static_cast<int>(MissionType::OPENCHEST), 7);
+  EXPECT_EQ(EnumName(SoundType::Money), "Money");
+  EXPECT_EQ(static_cast<int>(SoundType::Money), 4);
 }
 
 TEST(EnumNames, UnknownNamesAndUndeclaredValuesAreRecognised) {

@@ -46,8 +46,10 @@ TEST_F(PickUpsTest, ANearHeartIsTakenOnlyAfterHalfASecond) {
   HeartCollect& heart = DropHeart(0.5f);
   harness.StepSeconds(0.4);
   EXPECT_FALSE(PickedUp(heart));
+  EXPECT_EQ(harness.audio().Count("CollectHeartSound"), 0);
   EXPECT_TRUE(harness.StepUntil([&] { return PickedUp(heart); }, 0.5));
   EXPECT_EQ(fighter().CurrentHealth, 50);
+  EXPECT_EQ(harness.audio().Count("CollectHeartSound"), 1);
 }
 
 TEST_F(PickUpsTest, AHeartOfTheLastEnemyFliesInAtOnceOnAWonLevel) {

@@ -92,6 +92,7 @@ TEST_F(UpgradeButtonTest, ShortOfCurrencyTheLevelIsOfferedOnceForAnAdvert) {
   ads.showAnswer = test_support::AdMediationFake::ShowAnswer::ClosedEarly;
   Tap(UpgradeType::Money);  // an advert closed early gives nothing
   harness.Step(5);
+  EXPECT_EQ(harness.audio().Count("UpgradeSound"), 0);
   ASSERT_FALSE(ads.shows.empty());
   EXPECT_EQ(AdManager::Instance().rvPlacement(), "upgrade");
   EXPECT_EQ(harness.save().MoneyUpgrade, 0);
@@ -101,6 +102,7 @@ TEST_F(UpgradeButtonTest, ShortOfCurrencyTheLevelIsOfferedOnceForAnAdvert) {
   Tap(UpgradeType::Money);
   harness.Step(5);
   EXPECT_EQ(harness.save().MoneyUpgrade, 1);
+  EXPECT_EQ(harness.audio().Count("UpgradeSound"), 1);
   EXPECT_TRUE(money.RVUsed);
   EXPECT_TRUE(Shows(money, money.CantAffordSprite));
   EXPECT_EQ(money.CostText->text, "20");
@@ -142,6 +144,8 @@ TEST_F(UpgradeButtonTest, APurchaseTapsLightlyDipsTheButtonAndSpringsBack) {
   Tap(UpgradeType::Damage);
   ASSERT_EQ(harness.haptics().requests.size(), 1u);
   EXPECT_EQ(harness.haptics().requests[0].preset, engine::HapticPreset::kLightImpact);
+  EXPECT_EQ(harness.audio().Count("UpgradeSound"), 1);  // over the press's own tick
+  EXPECT_EQ(harness.audio().Count("ButtonSound"), 1);
   harness.StepSeconds(0.1);
   EXPECT_NEAR(damage.transform().localScale().x, 0.95f, 1e-3f);
   harness.StepSeconds(0.3);

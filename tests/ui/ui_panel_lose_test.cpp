@@ -24,6 +24,8 @@ class UIPanelLoseTest : public RunOutcomeTest {
 
 TEST_F(UIPanelLoseTest, AFirstLossShowsTheFirstChapterAndABestOfItsFirstPart) {
   LoseTheRun();
+  EXPECT_EQ(harness.audio().Count("LoseSound"), 1);
+  EXPECT_EQ(harness.audio().Count("WinSound"), 0);
   EXPECT_EQ(lose().ChapterText->text, "CHAPTER 1");
   EXPECT_EQ(lose().BestText->text, "BEST: CHAPTER 1, PART 1");
   EXPECT_TRUE(lose().BestMedal->activeSelf());
@@ -64,6 +66,7 @@ TEST_F(UIPanelLoseTest, ALostDuelOffersARematchAndItsRestartLeavesTheDuel) {
   harness.engine().scenes().Load("GameScene");
   harness.Step();
   LoseTheRun();
+  EXPECT_EQ(harness.audio().Count("LoseSound"), 1);
   EXPECT_EQ(lose().CloseText->text, "CONTINUE");
   EXPECT_EQ(lose().ContinueText->text, "REMATCH");
   EXPECT_EQ(lose().TitleText->text, "<color=white>YOU</color>\nLOST");

@@ -170,6 +170,7 @@ TEST_F(UIPanelSettingsTest, SoundOffAndOnAgainSavesEachTimeAndShowsItsPicture) {
 TEST_F(UIPanelSettingsTest, SoundSwitchedOffStaysSilentAfterARestart) {
   Boot();
   OpenSettings();
+  harness.audio().played.clear();  // the press that opened the settings ticked
   ASSERT_TRUE(harness.ClickButton("SOUNDButton"));
   SoundMgr::Instance().PlayOneShot(SoundType::Clash);
   harness.Step(2);

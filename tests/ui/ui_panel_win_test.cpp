@@ -31,6 +31,7 @@ TEST_F(UIPanelWinTest, TheTitleNamesTheChapterJustWon) {
   OwnEveryWeapon();
   WinWith(0, 0);
   EXPECT_EQ(win().LevelCompleteText->text, "CHAPTER 1\nCOMPLETED!");
+  EXPECT_EQ(harness.audio().Count("WinSound"), 1);
 }
 
 TEST_F(UIPanelWinTest, TheComboBonusIsCreditedAndSavedAtOnceAndTheTripleOfferPaysTheRest) {
@@ -125,6 +126,7 @@ TEST_F(UIPanelWinTest, AWonDuelShowsDuelWonAndLeavesDuelMode) {
   ASSERT_TRUE(harness.StepUntil([] { return UIPanelWin::IsOpen(); }, 3));
   EXPECT_EQ(win().LevelCompleteText->text, "DUEL WON!");
   EXPECT_FALSE(GameManager::PvpMode);
+  EXPECT_EQ(harness.audio().Count("WinSound"), 1);
 }
 
 TEST_F(UIPanelWinTest, TheNextButtonStartsTheNextChapter) {

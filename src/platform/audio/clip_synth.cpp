@@ -3,78 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/audio/synth_voice.h"
+
 namespace engine {
-namespace {
-
-constexpr float kPeak = 0.9f;
-constexpr float kTwoPi = glm::two_pi<float>();
-// Every clip starts and ends at silence, so neither edge clicks however loud the sound is there.
-constexpr float kFadeInSeconds = 0.002f;
-constexpr float kFadeOutSeconds = 0.008f;
-
-// White noise in [-1, 1] from a fixed seed.
-class Noise {
- public:
-  explicit Noise(std::uint32_t seed) : state_(seed) {}
-  float Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-  }
-
- private:
-  std::uint32_t state_;
-};
-
-// One-pole low-pass filter; `cutoff` in Hz may change per sample.
-class LowPass {
- public:
-  explicit LowPass(int sampleRate) : sampleRate_(static_cast<float>(sampleRate)) {}
-  float Filter(float input, float cutoff) {
-    const float alpha = 1 - std::exp(-kTwoPi * cutoff / sampleRate_);
-    value_ += alpha * (input - value_);
-    return value_;
-  }
-
- private:
-  float sampleRate_;
-  float value_ = 0;
-};
-
-// A clip `seconds` long whose samples `voice(t)` gives, t in seconds, normalised to kPeak.
-template <class Voice>
-AudioClip Render(std::string name, int sampleRate, float seconds, Voice voice) {
-  AudioClip clip{std::move(name), sampleRate, {}};
-  const auto count = static_cast<std::size_t>(seconds * static_cast<float>(sampleRate));
-  clip.samples.resize(count);
-  const float fadeIn = kFadeInSeconds * static_cast<float>(sampleRate);
-  const float fadeOut = kFadeOutSeconds * static_cast<float>(sampleRate);
-  float loudest = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto fromStart = static_cast<float>(i);
-    const auto toEnd = static_cast<float>(count - 1 - i);
-    const float edge = std::min({1.0f, fromStart / fadeIn, toEnd / fadeOut});
-    clip.samples[i] = voice(fromStart / static_cast<float>(sampleRate)) * edge;
-    loudest = std::max(loudest, std::abs(clip.samples[i]));
-  }
-  if (loudest > 0) {
-    for (float& sample : clip.samples) sample *= kPeak / loudest;
-  }
-  return clip;
-}
-
-float Decay(float t, float seconds) {
-  return std::exp(-t / seconds);
-}
-float Attack(float t, float seconds) {
-  return std::min(1.0f, t / seconds);
-}
-
-}  // namespace
+using namespace synth;
 
 AudioClip SynthesiseClash(int sampleRate) {
   // Inharmonic partials, as a struck blade rings, over a bright scrape at the moment of contact.
@@ -96,19 +32,50 @@ AudioClip SynthesiseClash(int sampleRate) {
   });
 }
 
-AudioClip SynthesiseImpact(int sampleRate) {
-  // A low thump falling in pitch, with a short muffled slap on top.
-  Noise noise(0x1337);
+namespace {
+
+// A struck thing: a tone dropping from `startHz` to `settleHz`, with a muffled slap of noise on
+// top. A body blow and a button's tick are the same gesture at different sizes.
+struct Knock {
+  float settleHz;
+  float startHz;
+  float dropSeconds;
+  float ringSeconds;
+  float slapCutoffHz;
+  float slapSeconds;
+  float slapLevel;
+  float attackSeconds;
+};
+
+AudioClip RenderKnock(std::string name, int sampleRate, float seconds, const Knock& knock,
+                      std::uint32_t seed) {
+  Noise noise(seed);
   LowPass muffle(sampleRate);
   float phase = 0;
   const float step = 1.0f / static_cast<float>(sampleRate);
-  return Render("ImpactSound", sampleRate, 0.3f, [&](float t) {
-    const float frequency = 50 + 110 * Decay(t, 0.04f);
+  return Render(std::move(name), sampleRate, seconds, [&](float t) {
+    const float frequency =
+        knock.settleHz + (knock.startHz - knock.settleHz) * Decay(t, knock.dropSeconds);
     phase += kTwoPi * frequency * step;
-    const float thump = std::sin(phase) * Decay(t, 0.09f);
-    const float slap = muffle.Filter(noise.Next(), 1800) * Decay(t, 0.025f);
-    return (thump + 1.5f * slap) * Attack(t, 0.002f);
+    const float tone = std::sin(phase) * Decay(t, knock.ringSeconds);
+    const float slap =
+        muffle.Filter(noise.Next(), knock.slapCutoffHz) * Decay(t, knock.slapSeconds);
+    return (tone + knock.slapLevel * slap) * Attack(t, knock.attackSeconds);
   });
+}
+
+}  // namespace
+
+AudioClip SynthesiseImpact(int sampleRate) {
+  // A low thump falling in pitch, with a short muffled slap on top.
+  return RenderKnock("ImpactSound", sampleRate, 0.3f,
+                     {50, 160, 0.04f, 0.09f, 1800, 0.025f, 1.5f, 0.002f}, 0x1337);
+}
+
+AudioClip SynthesiseButtonTick(int sampleRate) {
+  // A tiny wooden knock, soft and short, as it sounds under every press.
+  return RenderKnock("ButtonSound", sampleRate, 0.07f,
+                     {700, 1200, 0.006f, 0.012f, 2500, 0.004f, 0.6f, 0.001f}, 0xb177);
 }
 
 AudioClip SynthesiseExplosion(int sampleRate) {
@@ -141,25 +108,35 @@ AudioClip SynthesiseBowShot(int sampleRate) {
   });
 }
 
-AudioClip SynthesiseCoins(int sampleRate) {
-  // Two bright chimes a moment apart (G6 then C7), each with a glassy upper partial.
-  const auto chime = [](float t, float frequency) {
-    if (t < 0) return 0.0f;
-    const float tone = std::sin(kTwoPi * frequency * t) +
-                       0.35f * std::sin(kTwoPi * frequency * 2.76f * t) * Decay(t, 0.05f);
-    return tone * Decay(t, 0.16f) * Attack(t, 0.002f);
-  };
-  return Render("CollectMoneySound", sampleRate, 0.5f,
-                [&](float t) { return chime(t, 1568) + chime(t - 0.075f, 2093); });
+AudioClip SynthesiseThrow(int sampleRate) {
+  // Air torn by a thrown weight: noise through two low-pass stages (a soft, breathy band, not
+  // a hiss) whose pitch and level sweep up and away, quicker to rise than to fall, with no string
+  // in it (unlike the bow).
+  Noise noise(0x7a0b);
+  LowPass upper(sampleRate);
+  LowPass upperAgain(sampleRate);
+  LowPass lower(sampleRate);
+  constexpr float kSeconds = 0.34f;
+  return Render("ThrowSound", sampleRate, kSeconds, [&](float t) {
+    const float u = std::clamp(t / kSeconds, 0.0f, 1.0f);
+    const float swell = std::sin(glm::pi<float>() * std::sqrt(u));
+    const float cutoff = 400 + 1600 * swell;
+    const float air = upperAgain.Filter(upper.Filter(noise.Next(), cutoff), cutoff);
+    const float band = air - lower.Filter(air, 200);
+    return band * swell * swell;
+  });
 }
 
 StandardSounds SynthesiseStandardSounds(int sampleRate) {
   const auto share = [](AudioClip clip) {
     return std::make_shared<const AudioClip>(std::move(clip));
   };
-  return {share(SynthesiseClash(sampleRate)), share(SynthesiseImpact(sampleRate)),
-          share(SynthesiseExplosion(sampleRate)), share(SynthesiseBowShot(sampleRate)),
-          share(SynthesiseCoins(sampleRate))};
+  return {share(SynthesiseClash(sampleRate)),      share(SynthesiseImpact(sampleRate)),
+          share(SynthesiseExplosion(sampleRate)),  share(SynthesiseBowShot(sampleRate)),
+          share(SynthesiseCoins(sampleRate)),      share(SynthesiseThrow(sampleRate)),
+          share(SynthesiseHeart(sampleRate)),      share(SynthesiseUpgrade(sampleRate)),
+          share(SynthesiseButtonTick(sampleRate)), share(SynthesiseWinFanfare(sampleRate)),
+          share(SynthesiseLosePhrase(sampleRate))};
 }
 
 }  // namespace engine

@@ -5,14 +5,13 @@
 
 namespace engine {
 
-// Runs its click handlers when pressed and released over it while interactable.
+// Runs its click handlers when pressed and released over it while interactable, then tells the
+// UI system (UiSystem::buttonClicked), where feedback common to every button is given.
 class Button : public Selectable {
  public:
   UiAction<> onClick;
 
-  void OnPointerClick(const PointerEvent&) override {
-    if (IsInteractable()) onClick.Invoke();
-  }
+  void OnPointerClick(const PointerEvent&) override;
 };
 
 }  // namespace engine

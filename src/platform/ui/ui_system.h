@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/engine_system.h"
+#include "platform/engine/event.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/glyph_atlas.h"
@@ -32,6 +33,10 @@ class UiSystem final : public EngineSystem {
 
   // The system of the current engine; null when none is installed.
   [[nodiscard]] static UiSystem* Current();
+
+  // Raised after an interactable button's click handlers ran (so after a click that switched a
+  // setting, the setting as it now stands applies to the feedback).
+  Event<> buttonClicked;
 
   void SetScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
   [[nodiscard]] glm::vec2 screenSize() const;

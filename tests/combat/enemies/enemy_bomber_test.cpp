@@ -57,8 +57,10 @@ TEST_F(EnemyBomberTest, ThrowsAfterItsWindUp) {
   SpawnKind<EnemyBomber>("Bomber", {6, 0.9f, -2.942f});
   Frames(38);
   EXPECT_TRUE(engine_.activeScene().FindObjectsOfType<BombController>().empty());
+  EXPECT_EQ(Played("ThrowSound"), 0);
   Frames(2);
   EXPECT_EQ(engine_.activeScene().FindObjectsOfType<BombController>().size(), 1u);
+  EXPECT_EQ(Played("ThrowSound"), 1);  // heard as the bomb leaves the hand
 }
 
 class BomberLobTest : public EnemyBomberTest, public ::testing::WithParamInterface<float> {};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio_device.h"
@@ -20,6 +22,12 @@ class RecordingAudioDevice final : public engine::AudioDevice {
   }
   void SetPaused(bool paused) override { paused_ = paused; }
   bool paused() const override { return paused_; }
+
+  // How often the clip named `clip` ("ClashSound") has been asked for.
+  [[nodiscard]] int Count(std::string_view clip) const {
+    return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                          [&](const PlayedClip& p) { return p.clip == clip; }));
+  }
 
   std::vector<PlayedClip> played;
 
