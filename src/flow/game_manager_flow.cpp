@@ -15,6 +15,7 @@
 #include "flow/game_manager.h"
 #include "flow/game_manager_trace.h"
 #include "flow/level_mgr.h"
+#include "flow/scenery_motion.h"
 #include "flow/stage_placement.h"
 #include "platform/tween/transform_tweens.h"
 #include "progression/duel_mgr.h"
@@ -71,6 +72,7 @@ void GameManager::SetupLevel() {
   }
   if (!CurrentLevel.SkyMaterial.empty())
     ApplySky(*DbMgr::Instance().Content, CurrentLevel.SkyMaterial);
+  ApplyMotionChoiceToScenery();
   if (PvpMode) CurrentSection = 0;
 
   SpawnStage(true);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "combat/enemies/enemy_archer.h"
+#include "flow/scenery_motion.h"
 #include "platform/engine/engine.h"
 #include "save/save_mgr.h"
 #include "ui/ui_healthbar.h"
@@ -78,6 +79,7 @@ void UIPanelSettings::ToggleReducedMotion() {
   FeelSettings settings = SaveMgr::Feel();
   settings.ReducedMotion = !settings.ReducedMotion;
   StoreFeel(settings);
+  ApplyMotionChoiceToScenery();
 }
 
 void UIPanelSettings::ToggleColourBlindPalette() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/render_system.h"
 #include "platform/storage/preference_store.h"
 #include "save/save_mgr.h"
 #include "support/game_harness.h"
@@ -98,6 +99,34 @@ TEST(UIPanelSettingsFeel, TheChoicesSurviveARestartOfTheWholeGame) {
   EXPECT_EQ(Shown("HAPTICSButton"), "OFF");
   EXPECT_EQ(Shown("REDUCED MOTIONButton"), "ON");
   EXPECT_EQ(Shown("COLOUR-BLIND PALETTEButton"), "ON");
+}
+
+bool FlamesFlicker() {
+  engine::RenderSystem* renderer = engine::RenderSystem::Find();
+  return renderer && renderer->settings().flamesFlicker;
+}
+
+// The torches take the choice at once when it is pressed, and from the start of the next run.
+TEST(UIPanelSettingsFeel, ReducedMotionStillsTheTorchFlames) {
+  std::string preferences;
+  {
+    GameHarness first;
+    first.WriteSaveFile(kReturningPlayer);
+    BootIntoSettings(first);
+    EXPECT_TRUE(FlamesFlicker());
+    ASSERT_TRUE(first.ClickButton("REDUCED MOTIONButton"));
+    EXPECT_FALSE(FlamesFlicker());
+    preferences =
+        test_support::ReadRawFile(first.dataFolder() / engine::PreferenceStore::kFileName);
+  }
+  GameHarness restarted;
+  restarted.WriteSaveFile(kReturningPlayer);
+  test_support::WriteRawFile(restarted.dataFolder() / engine::PreferenceStore::kFileName,
+                             preferences);
+  BootIntoSettings(restarted);
+  EXPECT_FALSE(FlamesFlicker());
+  ASSERT_TRUE(restarted.ClickButton("REDUCED MOTIONButton"));
+  EXPECT_TRUE(FlamesFlicker());
 }
 
 }  // namespace
