@@ -4,6 +4,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
+#include "support/fakes/fake_window.h"
 #include "support/fakes/recording_audio_device.h"
 
 namespace engine {
@@ -12,24 +13,6 @@ namespace {
 struct StepCounter : Component {
   int* steps = nullptr;
   void FixedUpdate() override { ++*steps; }
-};
-
-// A window the test moves to the back and the front; waiting on it lets the time pass that the
-// player spends away.
-class FakeWindow final : public FrameHost {
- public:
-  bool inForeground() const override { return foreground; }
-  void WaitForEvents() override {
-    ++waits;
-    now += secondsPerWait;
-  }
-  void Present() override { ++presented; }
-
-  bool foreground = true;
-  double now = 100.0;
-  double secondsPerWait = 600.0;
-  int waits = 0;
-  int presented = 0;
 };
 
 class WindowedLoopTest : public ::testing::Test {
@@ -48,8 +31,8 @@ class WindowedLoopTest : public ::testing::Test {
 
   test_support::RecordingAudioDevice speakers;
   Engine engine;
-  FakeWindow window;
-  WindowedLoop loop{engine, window, [this] { return window.now; }};
+  test_support::FakeWindow window;
+  WindowedLoop loop{engine, window, window.Clock()};
   int fixedSteps = 0;
   std::vector<bool> told;
   Subscription pauses;
