@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <thread>
 
 #include "backends.h"
 #include "bot/sweep/sweep.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/quoted_text.h"
 #include "platform/engine/random.h"
 #include "platform/engine/trace.h"
+#include "platform/engine/windowed_loop.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/screenshot.h"
 #include "platform/storage/text_file.h"
@@ -23,6 +23,7 @@
 #include "run_drivers.h"
 #include "sandbox_scene.h"
 #include "save/save_mgr.h"
+#include "window_host.h"
 
 namespace app {
 namespace {
@@ -68,31 +69,25 @@ bool ShouldStop(const Options& options, engine::Engine& engine) {
   return false;
 }
 
-// Plays frames in real time at the target frame rate until asked to stop; when the window is in
-// the background the game's sound pauses and the loop idles instead of burning CPU.
+// Plays frames in real time at the display's refresh until asked to stop; while the window is
+// in the background the game stands still, quiet, and the loop sleeps on the window's events.
 void RunWindowed(const Options& options, engine::Engine& engine, Backends& backends,
                  SaveFailureWarning& warning, RunDrivers& drivers) {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  WindowHost host(*backends.window, *backends.events);
+  engine::WindowedLoop loop(engine, host, [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  });
   bool going = true;
   while (going && !backends.events->quitRequested() && !ShouldStop(options, engine)) {
-    const bool background = !backends.window->hasFocus() || backends.window->isMinimised();
-    backends.audio->SetPaused(background);
-    const auto frameBudget = std::chrono::duration<double>(
-        background ? 0.1 : 1.0 / std::max(1, engine.time().targetFrameRate()));
-    const auto now = Clock::now();
-    const double elapsed = std::chrono::duration<double>(now - last).count();
-    last = now;
-    engine.Tick(elapsed);
+    if (!loop.RunOnce()) continue;
+    backends.events->TakeWindowEvents();
     // The keyboard is up only while a text field has the focus.
     if (const auto* ui = engine.GetSystem<engine::UiSystem>()) {
       backends.events->SetTextInputActive(ui->wantsTextInput());
     }
     going = drivers.AfterFrame(engine);
     warning.Check();
-    backends.window->SwapBuffers();
-    const auto spent = Clock::now() - now;
-    if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
   }
 }
 

@@ -21,8 +21,8 @@ void BuildSaveFailureNotice(engine::Transform& root) {
   engine::Canvas& canvas = ui::ScreenCanvas("SaveFailureCanvas", root, kNoticeSortOrder);
   canvas.SetEnabled(true);
   engine::Text& line = ui::Label(
-      "SaveFailureNotice", canvas.transform(), SaveFailureNotice::kText, {900, 50},
-      {{0.5f, 0}, {0, 24}}, {.fontSize = 30, .color = ui::palette::kYellow, .outlineWidth = 3});
+      "SaveFailureNotice", canvas.transform(), SaveFailureNotice::kText, {900, 60},
+      {{0.5f, 0}, {0, 24}}, {.fontSize = 44, .color = ui::palette::kYellow, .outlineWidth = 4});
   line.gameObject().SetActive(false);
   canvas.gameObject().AddComponent<SaveFailureNotice>().Line = &line.gameObject();
 }

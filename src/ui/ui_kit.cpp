@@ -121,9 +121,9 @@ engine::Button& RoundButton(std::string name, engine::Transform& parent, engine:
   return button;
 }
 
-engine::Button& CloseButton(engine::Transform& card) {
-  return RoundButton("CloseButton", card, engine::SpriteShape::kCross, 110, {{1, 1}, {30, 30}},
-                     palette::kRed);
+engine::Button& CloseButton(engine::Transform& card, float overhang) {
+  return RoundButton("CloseButton", card, engine::SpriteShape::kCross, 144,
+                     {{1, 1}, {overhang, overhang}}, palette::kRed);
 }
 
 engine::Image& Bar(std::string name, engine::Transform& parent, glm::vec2 size, Place place,

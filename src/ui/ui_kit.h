@@ -16,6 +16,9 @@
 
 // The interface's look, in one place: a bright portrait mobile style on the 1080x1920 reference
 // layout, with rounded, outlined, shadowed buttons and bold white outlined text.
+// Read at arm's length on a 540x960 phone (half the reference), no text is set below 44 units
+// (22 pixels there), no button is less than 144 units (72 pixels, a fingertip) on its shorter
+// side, and light numbers keep their dark outline against any background.
 namespace game::ui {
 
 namespace palette {
@@ -77,8 +80,9 @@ engine::Button& PushButton(std::string name, engine::Transform& parent, std::str
 // A round button showing an icon (none for kNone), for close, settings and the like.
 engine::Button& RoundButton(std::string name, engine::Transform& parent, engine::SpriteShape icon,
                             float diameter, Place place, engine::Color color);
-// The red round cross in a card's corner.
-engine::Button& CloseButton(engine::Transform& card);
+// The red round cross in a card's corner, standing out of it by `overhang` (less for a card
+// that reaches near the screen's edge, so the cross stays whole on screen).
+engine::Button& CloseButton(engine::Transform& card, float overhang = 30);
 
 // A horizontal bar: the track with a filled image on top, returned (fill 0..1).
 engine::Image& Bar(std::string name, engine::Transform& parent, glm::vec2 size, Place place,

@@ -2,6 +2,7 @@
 
 #include "combat/line_draw.h"
 #include "flow/run_outcome_fixture.h"
+#include "platform/ui/rect_transform.h"
 #include "services/ad_manager.h"
 
 namespace game {
@@ -31,6 +32,24 @@ TEST_F(UIPanelLoseTest, AFirstLossShowsTheFirstChapterAndABestOfItsFirstPart) {
   EXPECT_TRUE(lose().BestMedal->activeSelf());
   EXPECT_TRUE(lose().ContinueButton->gameObject().activeInHierarchy());
   EXPECT_FALSE(LineDraw::Instance().Active);  // the drawing area is hidden
+}
+
+// However far the record goes, the best line reads as one line: a number wrapped onto a line of
+// its own reads as a separate, meaningless figure.
+TEST_F(UIPanelLoseTest, TheBestLineKeepsItsNumbersOnOneLine) {
+  const struct { int chapter, section; } records[] = {{0, 0}, {9, 11}, {98, 19}, {9998, 998}};
+  LoseTheRun();
+  for (const auto& record : records) {
+    UIPanelLose::Close();
+    harness.save().BestChapter = record.chapter;
+    harness.save().BestSection = record.section;
+    UIPanelLose::Open();
+    harness.Step();
+    const engine::Text& best = *lose().BestText;
+    EXPECT_EQ(best.layout().lineCount, 1) << best.text;
+    const float boxWidth = best.gameObject().GetComponent<engine::RectTransform>()->size().x;
+    EXPECT_LE(best.layout().size.x, boxWidth + 0.5f) << best.text;
+  }
 }
 
 TEST_F(UIPanelLoseTest, APowerUpTakenThreeTimesShowsX3AndOnesNotTakenStayHidden) {

@@ -13,6 +13,8 @@ class AudioSystem final : public EngineSystem {
   // The system of the current engine; nullptr when there is none.
   [[nodiscard]] static AudioSystem* Find();
   [[nodiscard]] AudioDevice& device() const { return device_; }
+  // Nothing is heard while the app is in the background.
+  void OnApplicationPause(bool paused) override { device_.SetPaused(paused); }
 
  private:
   AudioDevice& device_;

@@ -56,6 +56,13 @@ void Engine::Tick(double realSeconds) {
   scenes_.EndOfFrame();
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  ForEachSystem([paused](EngineSystem& system) { system.OnApplicationPause(paused); });
+  applicationPause.Raise(paused);
+}
+
 void Engine::RunFixedSteps() {
   const double step = time_.fixedDeltaSeconds();
   fixedAccumulator_ += time_.deltaSeconds();

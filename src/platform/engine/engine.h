@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/engine_system.h"
+#include "platform/engine/event.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/routine_scheduler.h"
 #include "platform/engine/scene.h"
@@ -74,8 +75,18 @@ class Engine {
     return nullptr;
   }
 
-  // Runs one frame that lasted `realSeconds` of wall time.
+  // Runs one frame that lasted `realSeconds` of wall time. A frame longer than the time's
+  // maximum delta (one second) counts as that long, so a stall never makes the fixed steps
+  // chase their own tail.
   void Tick(double realSeconds);
+
+  // The one place the app's trips to the background are told: the window lost the focus or was
+  // minimised (true), or is back (false). No frames run in between. Systems hear it first (the
+  // sound goes quiet), then `applicationPause`'s subscribers. A call that changes nothing is
+  // ignored.
+  void SetApplicationPaused(bool paused);
+  [[nodiscard]] bool applicationPaused() const { return applicationPaused_; }
+  Event<bool> applicationPause;
 
  private:
   struct SystemEntry {
@@ -96,6 +107,7 @@ class Engine {
   std::vector<SystemEntry> systems_;
   SceneManager scenes_;
   double fixedAccumulator_ = 0.0;
+  bool applicationPaused_ = false;
 };
 
 // Conveniences over the current engine, for game code.

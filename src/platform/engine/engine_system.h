@@ -23,6 +23,8 @@ class EngineSystem {
   virtual void EndOfFrame() {}
   // A scene is about to be replaced; its objects are still alive.
   virtual void BeforeSceneUnload() {}
+  // The app went to the background (true: no frames until it returns) or came back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -51,6 +51,17 @@ void KeepGlDriverLoaded() {
 #endif
 }
 
+// Adaptive sync first, then plain vsync; false when the driver has neither (or none was asked).
+bool TurnOnVsync(bool wanted) {
+  if (!wanted) {
+    SDL_GL_SetSwapInterval(0);
+    return false;
+  }
+  return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+}
+
+constexpr int kDefaultRefreshRate = 60;
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* error) {
@@ -72,8 +83,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     return nullptr;
   }
   KeepGlDriverLoaded();
-  SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-  return std::unique_ptr<Window>(new Window(window, context));
+  const bool vsync = TurnOnVsync(settings.vsync);
+  return std::unique_ptr<Window>(new Window(window, context, vsync));
 }
 
 Window::~Window() {
@@ -95,12 +106,13 @@ glm::ivec2 Window::drawableSize() const {
   return size;
 }
 
-bool Window::hasFocus() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
-
-bool Window::isMinimised() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+    return kDefaultRefreshRate;
+  }
+  return mode.refresh_rate;
 }
 
 }  // namespace engine

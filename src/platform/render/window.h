@@ -33,14 +33,20 @@ class Window {
   // frames, and without this they pile up in the driver unseen: memory would grow with the run.
   void WaitUntilDrawn();
   glm::ivec2 drawableSize() const;  // pixels, which may exceed the size on high-density screens
-  bool hasFocus() const;
-  bool isMinimised() const;
+  // Whether SwapBuffers waits for the display's refresh: adaptive sync where the driver has it
+  // (a late frame shows at once instead of waiting a whole refresh), plain vsync otherwise.
+  [[nodiscard]] bool vsync() const { return vsync_; }
+  // The refresh rate of the display the window is on, in frames per second; 60 when the
+  // display does not say.
+  [[nodiscard]] int refreshRate() const;
 
  private:
-  Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+  Window(SDL_Window* window, void* context, bool vsync)
+      : window_(window), context_(context), vsync_(vsync) {}
 
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
+  bool vsync_;
 };
 
 }  // namespace engine

@@ -108,7 +108,7 @@ void BuildLists(UIPanelCustomize& panel, engine::Transform& sheet) {
 }
 
 void BuildBuyButton(UIPanelCustomize& panel, engine::Transform& sheet) {
-  engine::Button& buy = ui::PushButton("BuyButton", sheet, "", {640, 130},
+  engine::Button& buy = ui::PushButton("BuyButton", sheet, "", {640, 150},
                                        {{0.5f, 0}, {0, kListMargin}}, palette::kGreen);
   engine::Text& caption =
       ui::Label("Caption", buy.transform(), "RANDOM HAT", {360, 110}, {{0, 0.5f}, {30, 0}},
@@ -173,13 +173,13 @@ void BuildCustomizePanel(engine::Transform& root) {
   engine::Transform& sheet =
       ui::Card("Sheet", canvas.transform(), kSheetSize, {{0.5f, 0}, {0, 20}}, palette::kCard, 56)
           .transform();
-  panel.WeaponButton = &ui::PushButton("WeaponButton", sheet, "WEAPONS", {380, 120},
-                                       {{0.5f, 1}, {-200, 60}}, palette::kOrange, 56);
-  panel.HatButton = &ui::PushButton("HatButton", sheet, "HATS", {380, 120}, {{0.5f, 1}, {200, 60}},
+  panel.WeaponButton = &ui::PushButton("WeaponButton", sheet, "WEAPONS", {360, 144},
+                                       {{0.5f, 1}, {-200, 72}}, palette::kOrange, 56);
+  panel.HatButton = &ui::PushButton("HatButton", sheet, "HATS", {360, 144}, {{0.5f, 1}, {180, 72}},
                                     palette::kTrack, 56);
   BuildLists(panel, sheet);
   BuildBuyButton(panel, sheet);
-  panel.CloseButton = &ui::CloseButton(sheet);
+  panel.CloseButton = &ui::CloseButton(sheet, 0);
   BuildColorSwitch(panel, canvas.transform());
   BuildAttention(panel, root);
 }

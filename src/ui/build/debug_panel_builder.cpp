@@ -13,7 +13,7 @@ namespace palette = ui::palette;
 
 engine::Button& AddAction(engine::Transform& card, std::string name, std::string_view text,
                           ui::Place place, engine::Color color) {
-  return ui::PushButton(std::move(name), card, text, {400, 110}, place, color, 44);
+  return ui::PushButton(std::move(name), card, text, {400, 144}, place, color, 46);
 }
 
 // The marker's two looks, up and down, each a picture the DebugFinger fills in.
@@ -32,7 +32,7 @@ void BuildDebugPanel(engine::Transform& root) {
       ui::Popup(canvas.transform(), {960, 1320}, "DEBUG", {.ribbon = palette::kPurple})
           .card.transform();
   panel.StateText = &ui::Label("StateText", card, "", {860, 460}, {{0.5f, 1}, {0, -110}},
-                               {.fontSize = 40, .align = engine::HorizontalAlign::Left});
+                               {.fontSize = 44, .align = engine::HorizontalAlign::Left});
   panel.ResetButton =
       &AddAction(card, "ResetButton", "RESET RECORD", {{0, 1}, {50, -620}}, palette::kRed);
   panel.FingerButton =
@@ -46,7 +46,7 @@ void BuildDebugPanel(engine::Transform& root) {
   panel.NextChapterButton =
       &AddAction(card, "NextChapterButton", "CHAPTER +", {{1, 1}, {-50, -900}}, palette::kBlue);
   panel.CloseButtons.push_back(&ui::CloseButton(card));
-  panel.CloseButtons.push_back(&ui::PushButton("OkButton", card, "OK", {360, 130},
+  panel.CloseButtons.push_back(&ui::PushButton("OkButton", card, "OK", {360, 150},
                                                {{0.5f, 0}, {0, 60}}, palette::kGreen, 66));
 }
 

@@ -44,7 +44,7 @@ UIHealthbar& AddDuelBar(engine::Transform& parent, const std::string& name, floa
   engine::RectTransform& side =
       ui::Element(name + "Side", parent, {460, 150}, {{anchorX, 0.5f}, {0, 0}});
   nameText = &ui::Label(name + "NameText", side.transform(), "", {460, 70}, {{0.5f, 1}, {0, 0}},
-                        {.fontSize = 40});
+                        {.fontSize = 46});
   nameText->wrap = false;
   engine::Image& track = ui::Card(name + "Healthbar", side.transform(), {440, 50},
                                   {{0.5f, 0}, {0, 10}}, palette::kTrack, 12);

@@ -22,11 +22,11 @@ constexpr float kSideButtonPitch = 230;
 // refreshed.
 void AddMissionsBadge(UIPanelMenu& panel, engine::Button& missions) {
   engine::Image& badge =
-      ui::Card("Badge", missions.transform(), {56, 56}, {{1, 1}, {14, 14}}, palette::kRed, 28);
+      ui::Card("Badge", missions.transform(), {64, 64}, {{1, 1}, {14, 14}}, palette::kRed, 32);
   badge.raycastTarget = false;
   engine::Image& fresh = ui::Icon("NewMark", badge.transform(), SpriteShape::kStar, {34, 34},
                                   {{0, 1}, {-16, 16}}, palette::kYellow);
-  ui::Label("Mark", badge.transform(), "!", {50, 56}, {}, {.fontSize = 40, .outlineWidth = 4});
+  ui::Label("Mark", badge.transform(), "!", {56, 64}, {}, {.fontSize = 46, .outlineWidth = 4});
   fresh.gameObject().SetActive(false);
   badge.gameObject().SetActive(false);
   panel.MissionsBadge = &badge.gameObject();
@@ -41,13 +41,13 @@ engine::Button& AddSideButton(engine::Transform& screen, std::string_view name,
       ui::PushButton(std::string(name), screen, "", glm::vec2(kSideButtonSize), place, color);
   button.gameObject().GetComponent<engine::Image>()->cornerRadius = 40;
   ui::Icon("Icon", button.transform(), icon, {86, 86}, {}, engine::colors::kWhite);
-  ui::Label("Caption", button.transform(), caption, {220, 50}, {{0.5f, 0}, {0, -50}},
-            {.fontSize = 33, .outlineWidth = 5});
+  ui::Label("Caption", button.transform(), caption, {260, 60}, {{0.5f, 0}, {0, -60}},
+            {.fontSize = 44, .outlineWidth = 5});
   return button;
 }
 
 ui::Place SideSlot(float side, int row) {
-  return {{side, 1}, {side == 0 ? 46.0f : -46.0f, kSideButtonTop - row * kSideButtonPitch}};
+  return {{side, 1}, {side == 0 ? 70.0f : -70.0f, kSideButtonTop - row * kSideButtonPitch}};
 }
 
 struct UpgradeLook {
@@ -84,8 +84,8 @@ void AddUpgradeButton(engine::Transform& row, const UpgradeLook& look, float x) 
   AddFaces(button);
 
   ui::Icon("Icon", face, look.icon, {72, 72}, {{0.5f, 1}, {0, -14}}, look.iconColor);
-  ui::Label("Name", face, look.label, {280, 46}, {{0.5f, 0.5f}, {0, 40}},
-            {.fontSize = 36, .outlineWidth = 5});
+  ui::Label("Name", face, look.label, {280, 54}, {{0.5f, 0.5f}, {0, 44}},
+            {.fontSize = 44, .outlineWidth = 5});
   button.ValueText = &ui::Label("ValueText", face, "", {280, 62}, {{0.5f, 0.5f}, {0, -16}},
                                 {.fontSize = 56, .color = palette::kYellow, .outlineWidth = 7});
 

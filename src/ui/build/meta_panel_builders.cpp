@@ -37,7 +37,7 @@ void BuildMissionsPanel(engine::Transform& root) {
   panel.TimerText =
       &ui::Label("TimerText", card, "", {860, 80}, {{0.5f, 1}, {0, -100}}, {.fontSize = 46});
   for (int index = 0; index < kListRows; ++index) {
-    engine::Transform& row = AddRow(card, index, -200, 250).transform();
+    engine::Transform& row = AddRow(card, index, -200, 270).transform();
     auto& mission = row.gameObject().AddComponent<MissionUI>();
     mission.DescText = &ui::Label("DescText", row, "", {560, 90}, {{0, 1}, {36, -24}},
                                   {.fontSize = 44, .align = engine::HorizontalAlign::Left});
@@ -45,9 +45,9 @@ void BuildMissionsPanel(engine::Transform& root) {
     fill.fillAmount = 0;
     mission.Fill = &fill;
     mission.ProgressCountText =
-        &ui::Label("ProgressCountText", fill.transform(), "", {560, 54}, {}, {.fontSize = 38});
+        &ui::Label("ProgressCountText", fill.transform(), "", {560, 54}, {}, {.fontSize = 44});
     engine::Transform& reward =
-        ui::Element("CurrencyPanel", row, {220, 90}, {{1, 1}, {-24, -30}}).transform();
+        ui::Element("CurrencyPanel", row, {220, 90}, {{1, 1}, {-24, -16}}).transform();
     ui::Icon("Coin", reward, SpriteShape::kCoin, {80, 80}, {{0, 0.5f}, {0, 0}}, palette::kYellow);
     mission.CurrencyEarned =
         &ui::Label("RewardText", reward, "", {130, 80}, {{1, 0.5f}, {0, 0}}, {.fontSize = 48});
@@ -56,14 +56,14 @@ void BuildMissionsPanel(engine::Transform& root) {
                                    {{1, 0.5f}, {-90, 0}}, palette::kGreen);
     tick.gameObject().SetActive(false);
     mission.CheckImage = &tick.gameObject();
-    mission.ClaimButton = &ui::PushButton("ClaimButton", row, "CLAIM", {220, 100},
-                                          {{1, 0}, {-24, 30}}, palette::kGreen, 48);
+    mission.ClaimButton = &ui::PushButton("ClaimButton", row, "CLAIM", {240, 144},
+                                          {{1, 0}, {-24, 16}}, palette::kGreen, 50);
     mission.ClaimButton->gameObject().SetActive(false);
     panel.MissionListItem.push_back(&mission);
   }
   panel.CloseButtons.push_back(&ui::CloseButton(card));
-  panel.RefreshButton = &ui::PushButton("RefreshButton", card, "NEW MISSIONS", {560, 130},
-                                        {{0.5f, 0}, {0, 50}}, palette::kPurple, 54);
+  panel.RefreshButton = &ui::PushButton("RefreshButton", card, "NEW MISSIONS", {560, 150},
+                                        {{0.5f, 0}, {0, 40}}, palette::kPurple, 54);
 }
 
 void BuildDuelsPanel(engine::Transform& root) {
@@ -92,16 +92,18 @@ void BuildDuelsPanel(engine::Transform& root) {
   panel.TicketsText = &ui::Label("TicketsText", tickets.transform(), "", {130, 90},
                                  {{0, 0.5f}, {110, 0}}, {.fontSize = 50});
   panel.TimerText = &ui::Label("TimerText", tickets.transform(), "", {260, 90},
-                               {{1, 0.5f}, {-20, 0}}, {.fontSize = 40});
+                               {{1, 0.5f}, {-20, 0}}, {.fontSize = 46});
 
   for (int index = 0; index < kListRows; ++index) {
     engine::Transform& row = AddRow(card, index, -400, 230).transform();
     auto& opponent = row.gameObject().AddComponent<DuelChallengeButton>();
+    // One line: a name wrapped would leave its last digits alone beneath it.
     opponent.NameText = &ui::Label("NameText", row, "", {480, 80}, {{0, 1}, {36, -30}},
-                                   {.fontSize = 52, .align = engine::HorizontalAlign::Left});
+                                   {.fontSize = 46, .align = engine::HorizontalAlign::Left});
+    opponent.NameText->wrap = false;
     opponent.StatsText = &ui::Label("StatsText", row, "", {480, 110}, {{0, 0}, {36, 20}},
-                                    {.fontSize = 40, .align = engine::HorizontalAlign::Left});
-    opponent.Button = &ui::PushButton("ChallengeButton", row, "FIGHT", {250, 120},
+                                    {.fontSize = 44, .align = engine::HorizontalAlign::Left});
+    opponent.Button = &ui::PushButton("ChallengeButton", row, "FIGHT", {250, 150},
                                       {{1, 0.5f}, {-30, 0}}, palette::kOrange, 54);
     panel.ChallengeButtons.push_back(&opponent);
   }

@@ -34,8 +34,8 @@ void AddUnlockPanel(UIPanelWin& panel, engine::Transform& card) {
   panel.UnlockPercentText = &ui::Label("UnlockPercentText", panel.UnlockSlider->transform(), "0%",
                                        {300, 64}, {}, {.fontSize = 46});
   panel.UnlockPanel = &group.transform();
-  panel.WeaponRVButton = &ui::PushButton("WeaponRVButton", card, "+50%", {320, 110},
-                                         {{0.5f, 1}, {0, -370}}, palette::kPurple, 54);
+  panel.WeaponRVButton = &ui::PushButton("WeaponRVButton", card, "+50%", {320, 144},
+                                         {{0.5f, 1}, {0, -360}}, palette::kPurple, 54);
 }
 
 void AddCurrencyPanel(UIPanelWin& panel, engine::Transform& card) {
@@ -103,18 +103,21 @@ void BuildLosePanel(engine::Transform& root, int markerCount) {
   panel.ChapterText =
       &ui::Label("ChapterText", body, "", {860, 100}, {{0.5f, 1}, {0, -110}}, {.fontSize = 76});
   panel.LevelTrackerUI = &BuildLevelTracker(body, markerCount, {{0.5f, 1}, {0, -230}});
-  engine::Image& medal = ui::Icon("BestMedal", body, SpriteShape::kStar, {110, 110},
-                                  {{0.5f, 0.5f}, {-370, 40}}, palette::kYellow);
+  // The medal crowns the best line, which keeps the card's whole width to itself: even the
+  // longest record reads on one line, its numbers never wrapped away from their words.
+  engine::Image& medal = ui::Icon("BestMedal", body, SpriteShape::kStar, {90, 90},
+                                  {{0.5f, 0.5f}, {0, 120}}, palette::kYellow);
   panel.BestMedal = &medal.gameObject();
-  panel.BestText = &ui::Label("BestText", body, "", {760, 90}, {{0.5f, 0.5f}, {50, 40}},
-                              {.fontSize = 48, .color = palette::kYellow});
+  panel.BestText = &ui::Label("BestText", body, "", {900, 90}, {{0.5f, 0.5f}, {0, 30}},
+                              {.fontSize = 46, .color = palette::kYellow});
+  panel.BestText->wrap = false;
   AddPowerUpIcons(panel, body);
 
   panel.ContinueButton = &ui::PushButton("ContinueButton", body, "REVIVE", {600, 160},
                                          {{0.5f, 0}, {0, 230}}, palette::kGreen, 78);
   panel.ContinueText = &ui::ButtonLabel(*panel.ContinueButton);
-  panel.RestartButton = &ui::PushButton("RestartButton", body, "RESTART", {440, 120},
-                                        {{0.5f, 0}, {0, 60}}, palette::kBlue, 58);
+  panel.RestartButton = &ui::PushButton("RestartButton", body, "RESTART", {440, 150},
+                                        {{0.5f, 0}, {0, 50}}, palette::kBlue, 58);
   panel.CloseText = &ui::ButtonLabel(*panel.RestartButton);
 }
 

@@ -18,12 +18,12 @@ using engine::SpriteShape;
 namespace palette = ui::palette;
 
 constexpr int kCardSlots = 3;
-constexpr glm::vec2 kCardSize{320, 480};
+constexpr glm::vec2 kCardSize{320, 640};
 constexpr float kCardSpacing = 345;
 // The cards sit low and the title high, so the fighter dancing by the chest stays in view.
-constexpr float kRowHeight = -470;  // the cards' centre, from the screen's centre
+constexpr float kRowHeight = -440;  // the cards' centre, from the screen's centre
 constexpr float kTitleHeight = 400;
-constexpr float kPictureSize = 190;
+constexpr float kPictureSize = 150;
 
 const engine::Color kCardText = engine::colors::kWhite;
 const engine::Color kDescriptionBand = engine::WithAlpha(palette::kInk, 0.45f);
@@ -39,20 +39,21 @@ PowerUpButton& AddCard(engine::Transform& row, int slot) {
 
   // A light disc behind the picture, like a medallion set in the card.
   engine::Image& medallion =
-      ui::Icon("Medallion", card, SpriteShape::kCircle, {230, 230}, {{0.5f, 1}, {0, -28}},
+      ui::Icon("Medallion", card, SpriteShape::kCircle, {190, 190}, {{0.5f, 1}, {0, -24}},
                engine::WithAlpha(engine::colors::kWhite, 0.3f));
   button.Icon = &AddPowerUpPictures(medallion.transform(), kPictureSize, {});
 
-  button.NameText = &ui::Label("NameText", card, "", {296, 104}, {{0.5f, 0.5f}, {0, -40}},
+  button.NameText = &ui::Label("NameText", card, "", {300, 110}, {{0.5f, 1}, {0, -222}},
                                {.fontSize = 46, .color = kCardText, .outlineWidth = 6});
   button.NameText->lineSpacing = 0.9f;
   engine::Image& band =
-      ui::Card("Description", card, {290, 140}, {{0.5f, 0}, {0, 16}}, kDescriptionBand, 30);
+      ui::Card("Description", card, {304, 292}, {{0.5f, 0}, {0, 8}}, kDescriptionBand, 30);
   band.outlineWidth = 0;
   band.shadowColor = engine::colors::kClear;
   band.raycastTarget = false;
-  button.DescriptionText = &ui::Label("DescriptionText", band.transform(), "", {274, 130}, {},
-                                      {.fontSize = 28, .color = kCardText, .outlineWidth = 3});
+  button.DescriptionText = &ui::Label("DescriptionText", band.transform(), "", {296, 286}, {},
+                                      {.fontSize = 44, .color = kCardText, .outlineWidth = 4});
+  button.DescriptionText->lineSpacing = 0.85f;
   return button;
 }
 
@@ -96,7 +97,7 @@ engine::GameObject& AddHint(engine::Transform& parent) {
   ui::Label("Hint", hint.transform(), "PICK A FREE POWER-UP!", {980, 110}, {{0.5f, 1}, {0, 0}},
             {.fontSize = 68, .color = palette::kYellow, .outlineWidth = 8});
   ui::Label("More", hint.transform(), "IT LASTS FOR THE WHOLE CHAPTER", {980, 70},
-            {{0.5f, 0}, {0, 20}}, {.fontSize = 40, .outlineWidth = 5});
+            {{0.5f, 0}, {0, 14}}, {.fontSize = 46, .outlineWidth = 5});
   hint.gameObject().SetActive(false);
   return hint.gameObject();
 }
@@ -111,7 +112,7 @@ CurrentPowerUpIcon& BuildHeldPowerUpIcon(engine::Transform& strip, PowerUpTypes 
   icon.Type = type;
   icon.Icon = &AddPowerUpPictures(badge.transform(), 92, {});
   icon.CountText = &ui::Label("CountText", badge.transform(), "", {90, 56}, {{1, 0}, {16, -14}},
-                              {.fontSize = 42, .color = palette::kYellow, .outlineWidth = 6});
+                              {.fontSize = 46, .color = palette::kYellow, .outlineWidth = 6});
   icon.CountText->gameObject().SetActive(false);
   badge.gameObject().SetActive(false);
   return icon;
@@ -137,8 +138,8 @@ PowerUpUI& BuildPowerUpScreen(engine::Transform& parent) {
     screen.PowerUpButtons.emplace_back(&AddCard(row.transform(), slot));
   }
   screen.ContinueButton =
-      &ui::PushButton("ContinueButton", root, PowerUpUI::kNoThanks, {520, 130},
-                      {{0.5f, 0.5f}, {0, kRowHeight - 340}}, palette::kTeal, 56);
+      &ui::PushButton("ContinueButton", root, PowerUpUI::kNoThanks, {520, 150},
+                      {{0.5f, 0.5f}, {0, kRowHeight - 420}}, palette::kTeal, 56);
   screen.ContinueButton->gameObject().SetActive(false);
   area.gameObject().SetActive(false);
   return screen;

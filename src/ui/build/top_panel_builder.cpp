@@ -56,8 +56,8 @@ void BuildTopPanel(engine::Transform& root, int markerCount) {
   engine::RectTransform& group = ui::StretchedElement("GroupContent", screen);
   panel.GroupContent = &group.gameObject().AddComponent<engine::CanvasGroup>();
   engine::Button& settings =
-      ui::RoundButton("SettingsButton", group.transform(), SpriteShape::kNone, 112,
-                      {{0, 1}, {36, -36}}, ui::palette::kBlue);
+      ui::RoundButton("SettingsButton", group.transform(), SpriteShape::kNone, 144,
+                      {{0, 1}, {30, -30}}, ui::palette::kBlue);
   AddMenuGlyph(settings.transform());
   panel.SettingsButton = &settings;
   panel.LevelTrackerUI = &BuildLevelTracker(group.transform(), markerCount, {{0.5f, 1}, {0, -60}});

@@ -25,7 +25,7 @@ struct OfferLook {
 
 WeaponUnlockButton& BuildOffer(engine::Transform& card, const OfferLook& look) {
   engine::Image& face =
-      ui::Card(look.name, card, {420, 700}, {{0.5f, 0.5f}, {look.x, 30}}, palette::kCardLight, 44);
+      ui::Card(look.name, card, {420, 760}, {{0.5f, 0.5f}, {look.x, 40}}, palette::kCardLight, 44);
   face.raycastTarget = false;
   engine::Transform& offer = face.transform();
   auto& button = offer.gameObject().AddComponent<WeaponUnlockButton>();
@@ -40,8 +40,8 @@ WeaponUnlockButton& BuildOffer(engine::Transform& card, const OfferLook& look) {
   button.Icon =
       &ui::Element("Icon", stage.transform(), {280, 280}).gameObject().AddComponent<PartPicture>();
 
-  engine::Button& pay = ui::PushButton("PurchaseButton", offer, "", {340, 110},
-                                       {{0.5f, 0}, {0, 150}}, palette::kGreen);
+  engine::Button& pay = ui::PushButton("PurchaseButton", offer, "", {340, 144},
+                                       {{0.5f, 0}, {0, 176}}, palette::kGreen);
   button.PurchaseButton = &pay;
   button.AffordSprite = {engine::Sprite::Shape(SpriteShape::kNone), palette::kGreen};
   button.CantAffordSprite = {engine::Sprite::Shape(SpriteShape::kNone), kCantAffordGrey};
@@ -56,15 +56,16 @@ WeaponUnlockButton& BuildOffer(engine::Transform& card, const OfferLook& look) {
   free.gameObject().SetActive(false);
   button.FreeText = &free.gameObject();
 
-  engine::Button& advert = ui::PushButton("RVButton", offer, "GET IT", {340, 110},
-                                          {{0.5f, 0}, {0, 24}}, palette::kPurple, 54);
+  engine::Button& advert = ui::PushButton("RVButton", offer, "GET IT", {340, 144},
+                                          {{0.5f, 0}, {0, 20}}, palette::kPurple, 54);
   ui::Icon("AdIcon", advert.transform(), SpriteShape::kChevron, {40, 40}, {{0, 0.5f}, {16, 0}},
            engine::colors::kWhite);
   advert.gameObject().SetActive(false);
   button.RVButton = &advert;
 
-  engine::Text& owned = ui::Label("UnlockedText", offer, "UNLOCKED!", {400, 120},
-                                  {{0.5f, 0}, {0, 90}}, {.fontSize = 58, .color = palette::kGreen});
+  engine::Text& owned =
+      ui::Label("UnlockedText", offer, "UNLOCKED!", {400, 120}, {{0.5f, 0}, {0, 110}},
+                {.fontSize = 58, .color = palette::kGreen});
   owned.wrap = false;
   owned.gameObject().SetActive(false);
   button.UnlockedText = &owned.gameObject();
@@ -84,8 +85,8 @@ void BuildWeaponUnlockPanel(engine::Transform& root) {
   panel.CommonUnlockButton =
       &BuildOffer(card, {"CommonUnlockButton", "COMMON", palette::kTeal, -235});
   panel.RareUnlockButton = &BuildOffer(card, {"RareUnlockButton", "RARE", palette::kYellow, 235});
-  panel.ContinueButton = &ui::PushButton("ContinueButton", card, "CONTINUE", {480, 130},
-                                         {{0.5f, 0}, {0, 40}}, palette::kBlue, 60);
+  panel.ContinueButton = &ui::PushButton("ContinueButton", card, "CONTINUE", {480, 150},
+                                         {{0.5f, 0}, {0, 30}}, palette::kBlue, 60);
 }
 
 }  // namespace game
