@@ -4,7 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <string_view>
+
+#include <glm/geometric.hpp>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -73,11 +76,12 @@ std::vector<glm::vec2> ShownHealthBars(engine::Engine& engine) {
   return bars;
 }
 
-// Alive: its health bar is shown just above it.
-bool HasHealthBar(glm::vec2 body, const std::vector<glm::vec2>& bars) {
-  return std::ranges::any_of(bars, [body](glm::vec2 bar) {
-    return std::abs(bar.x - body.x) < kBarSideways && bar.y > body.y && bar.y - body.y < kBarAbove;
-  });
+// A bar shown just above a body, as far as `body` is from it; empty when the bar is not over it.
+std::optional<float> BarDistance(glm::vec2 body, glm::vec2 bar) {
+  if (std::abs(bar.x - body.x) >= kBarSideways || bar.y <= body.y || bar.y - body.y >= kBarAbove) {
+    return std::nullopt;
+  }
+  return glm::distance(body, bar);
 }
 
 std::string UpperCase(std::string text) {
@@ -112,7 +116,6 @@ engine::PointerTarget* PressHandlerAt(const engine::UiTree& tree, glm::vec2 poin
 
 void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenView& view) {
   engine::Scene& scene = engine.activeScene();
-  const std::vector<glm::vec2> bars = ShownHealthBars(engine);
   if (const engine::GameObject* player = scene.FindWithTag("Player")) {
     view.fighter = Project(camera, BodyCentre(*player), view.screenSize);
     if (const engine::GameObject* tip = FindActive(*player, "Tip")) {
@@ -122,7 +125,7 @@ void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenVie
   scene.VisitAll(false, [&](const engine::GameObject& object) {
     if (object.CompareTag("Enemy") && !object.transform().parent()) {
       if (auto body = Project(camera, BodyCentre(object), view.screenSize)) {
-        SeenEnemy enemy{{object.name(), *body}, std::nullopt, HasHealthBar(*body, bars)};
+        SeenEnemy enemy{{object.name(), *body}, std::nullopt, false};
         if (const engine::GameObject* tip = FindActive(object, "Tip")) {
           enemy.tip = Project(camera, tip->transform().position(), view.screenSize, true);
         }
@@ -138,6 +141,7 @@ void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenVie
     }
     return true;
   });
+  MarkStanding(view.fighter, ShownHealthBars(engine), view.enemies);
 }
 
 void LookAtInterface(engine::Engine& engine, ScreenView& view) {
@@ -166,6 +170,23 @@ void LookAtInterface(engine::Engine& engine, ScreenView& view) {
 }
 
 }  // namespace
+
+void MarkStanding(std::optional<glm::vec2> fighter, const std::vector<glm::vec2>& bars,
+                  std::vector<SeenEnemy>& enemies) {
+  for (glm::vec2 bar : bars) {
+    const std::optional<float> own = fighter ? BarDistance(*fighter, bar) : std::nullopt;
+    float best = own.value_or(std::numeric_limits<float>::max());
+    SeenEnemy* owner = nullptr;
+    for (SeenEnemy& enemy : enemies) {
+      const std::optional<float> distance = BarDistance(enemy.body.screen, bar);
+      if (distance && *distance < best) {
+        best = *distance;
+        owner = &enemy;
+      }
+    }
+    if (owner) owner->standing = true;
+  }
+}
 
 bool ScreenView::Fighting() const {
   return fighterTip && std::ranges::any_of(enemies, &SeenEnemy::standing);

@@ -57,6 +57,12 @@ struct ScreenView {
   [[nodiscard]] bool Fighting() const;
 };
 
+// Marks the enemies still in the fight from the health bars shown (window pixels). Each bar
+// belongs to the body nearest below it, the fighter's included: the fighter's own bar over a
+// fallen enemy at its feet does not make that enemy stand.
+void MarkStanding(std::optional<glm::vec2> fighter, const std::vector<glm::vec2>& bars,
+                  std::vector<SeenEnemy>& enemies);
+
 // Looks at the engine's current frame: the world (fighters, tips, missiles, whose names are
 // matched by their start), then the interface (buttons, the open play area). Looking at the
 // interface costs a walk of its whole tree, so a caller may leave it out and keep the buttons
