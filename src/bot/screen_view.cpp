@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -90,16 +91,15 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-// The first text written on a button, as the player reads it.
-std::string LabelOf(const engine::GameObject& object) {
-  if (!object.activeInHierarchy()) return "";
+// The texts written on a button, in the order of its hierarchy, as the player reads them.
+void TextsOn(const engine::GameObject& object, std::vector<std::string>& texts) {
+  if (!object.activeInHierarchy()) return;
   if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) {
-    if (!text->text.empty()) return UpperCase(text->text);
+    if (!text->text.empty()) texts.push_back(UpperCase(text->text));
   }
   for (const engine::Transform* child : object.transform().children()) {
-    if (std::string label = LabelOf(child->gameObject()); !label.empty()) return label;
+    TextsOn(child->gameObject(), texts);
   }
-  return "";
 }
 
 // The control a press at `point` reaches, found as the event system finds it.
@@ -157,8 +157,19 @@ void LookAtInterface(engine::Engine& engine, ScreenView& view) {
     const glm::vec2 centre(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     // Hidden under another panel, or off screen: a finger cannot reach it.
     if (PressHandlerAt(tree, centre) != button) continue;
-    view.buttons.push_back({button->gameObject().name(), LabelOf(button->gameObject()),
-                            glm::round(centre), button->IsInteractable()});
+    std::vector<std::string> texts;
+    TextsOn(button->gameObject(), texts);
+    std::string label = texts.empty() ? "" : texts.front();
+    view.buttons.push_back({button->gameObject().name(), std::move(label), glm::round(centre),
+                            button->IsInteractable(), std::move(texts)});
+  }
+  for (const engine::CanvasLayer& layer : tree.layers()) {
+    for (const engine::UiElement& element : layer.elements) {
+      const auto* text = dynamic_cast<const engine::Text*>(element.graphic);
+      if (text && !text->text.empty()) {
+        view.texts.push_back({text->gameObject().name(), UpperCase(text->text)});
+      }
+    }
   }
   for (glm::vec2 fraction : kOpenAreaCandidates) {
     const glm::vec2 point = glm::round(fraction * view.screenSize);
@@ -186,6 +197,16 @@ void MarkStanding(std::optional<glm::vec2> fighter, const std::vector<glm::vec2>
     }
     if (owner) owner->standing = true;
   }
+}
+
+std::optional<int> ScreenView::NumberShown(std::string_view name) const {
+  for (const SeenText& shown : texts) {
+    if (shown.name != name) continue;
+    int number = 0;
+    const char* end = shown.text.data() + shown.text.size();
+    if (std::from_chars(shown.text.data(), end, number).ec == std::errc()) return number;
+  }
+  return std::nullopt;
 }
 
 bool ScreenView::Fighting() const {
