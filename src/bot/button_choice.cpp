@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ constexpr std::array<ButtonRule, 40> kRules = {{
     {"Purchase", ButtonRole::Avoid},
 }};
 
+// Power-ups by what they do for the fight at hand, best first: health lost does not come back
+// between sections, and a disarmed enemy hurts no more. A card named by none comes last.
+constexpr std::array<std::string_view, 10> kCardPreference = {
+    "HEAL",           "ARMOUR",     "DISARM",     "SHARPEN",   "BIGGER WEAPON",
+    "PIERCING PARRY", "BIG HEARTS", "HEART DROP", "BIG HEADS", "GOLD DIGGER"};
+
 std::string UpperCase(std::string_view text) {
   std::string upper(text);
   std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -83,6 +90,21 @@ std::optional<int> Price(const SeenButton& button) {
     if (std::from_chars(text->data(), end, number).ec == std::errc()) return number;
   }
   return std::nullopt;
+}
+
+std::size_t CardRank(const SeenButton& card) {
+  const auto named = std::ranges::find_if(kCardPreference, [&card](std::string_view name) {
+    return UpperCase(card.label).starts_with(name);
+  });
+  return static_cast<std::size_t>(named - kCardPreference.begin());
+}
+
+// The cards of the best kind shown.
+std::vector<SeenButton> BestCards(std::vector<SeenButton> cards) {
+  if (cards.empty()) return cards;
+  const std::size_t best = std::ranges::min(cards | std::views::transform(CardRank));
+  std::erase_if(cards, [best](const SeenButton& card) { return CardRank(card) != best; });
+  return cards;
 }
 
 // Whether a press of a button of `role` is worth making now, beyond what its role says.
@@ -134,6 +156,7 @@ std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
   for (ButtonRole role : order) {
     std::vector<SeenButton> found = WithRole(buttons, rules, role);
     std::erase_if(found, [&](const SeenButton& b) { return !WorthPressing(b, role, policy); });
+    if (role == ButtonRole::Card) found = BestCards(std::move(found));
     if (found.empty()) continue;
     const bool pick = role == ButtonRole::Card || role == ButtonRole::Upgrade;
     return pick ? found[cardPick % found.size()] : found.front();

@@ -43,11 +43,12 @@ struct ButtonPolicy {
 // The button the bot presses on this screen, if any. A screen showing a greyed-out button is
 // left alone: an offer's way to decline counts down before it takes presses. A screen with a
 // way to decline ("NO THANKS") sells what else it shows for an advert: the bot declines, or with
-// the policy takes a card or the advert. Otherwise it takes a power-up card (the `cardPick`-th of
-// those shown, modulo their count), watches an advert only with the policy, fights a duel while
-// a ticket is shown, buys an upgrade whose price (the last figure written on it) the coins
-// shown cover (the `cardPick`-th of those), opens the duels screen when the policy asks, then
-// presses whatever leads on. Buttons the table does not know are left alone.
+// the policy takes a card or the advert. Otherwise it takes a power-up card (the best kind for
+// the fight shown, healing first; the `cardPick`-th of those, modulo their count), watches an
+// advert only with the policy, fights a duel while a ticket is shown, buys an upgrade whose price
+// (the last figure written on it) the coins shown cover (the `cardPick`-th of those), opens the
+// duels screen when the policy asks, then presses whatever leads on. Buttons the table does not
+// know are left alone.
 [[nodiscard]] std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
                                                      std::span<const ButtonRule> rules,
                                                      const ButtonPolicy& policy, unsigned cardPick);

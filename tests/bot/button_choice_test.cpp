@@ -120,11 +120,34 @@ TEST(ButtonChoiceTest, CoinsBuyUpgradesTheyCoverAndATicketShownIsSpentOnADuel) {
   EXPECT_EQ(ChooseButton(menu, DefaultButtonRules(), rich, 1)->name, "HealthUpgrade");
 }
 
-TEST(ButtonChoiceTest, ACardIsPickedAmongThoseShown) {
-  const std::vector<SeenButton> cards = {Button("Card0", "SPEED"), Button("Card1", "HEAL"),
+TEST(ButtonChoiceTest, ACardIsPickedAmongThoseShownOfOneKind) {
+  const std::vector<SeenButton> cards = {Button("Card0", "SPEED"), Button("Card1", "JUMP"),
                                          Button("Card2", "ARMOR")};
   for (unsigned pick = 0; pick < 6; ++pick) {
     EXPECT_EQ(ChooseButton(cards, DefaultButtonRules(), {}, pick)->name, cards[pick % 3].name);
+  }
+}
+
+TEST(ButtonChoiceTest, TheCardThatHelpsTheFightMostIsTaken) {
+  struct Case {
+    std::vector<const char*> labels;
+    const char* taken;
+  };
+  const std::vector<Case> cases = {
+      {{"GOLD DIGGER", "HEAL", "BIG HEADS"}, "HEAL"},
+      {{"SHARPEN", "ARMOUR", "DISARM"}, "ARMOUR"},
+      {{"BIG HEADS", "SHARPEN", "HEART DROP"}, "SHARPEN"},
+      {{"GOLD DIGGER", "BIGGER WEAPON", "PIERCING PARRY"}, "BIGGER WEAPON"},
+      {{"MYSTERY", "GOLD DIGGER", "MYSTERY"}, "GOLD DIGGER"},
+  };
+  for (const Case& c : cases) {
+    std::vector<SeenButton> cards;
+    for (const char* label : c.labels) {
+      cards.push_back(Button("PowerUpCard" + std::to_string(cards.size()), label));
+    }
+    for (unsigned pick = 0; pick < 3; ++pick) {
+      EXPECT_EQ(ChooseButton(cards, DefaultButtonRules(), {}, pick)->label, c.taken) << c.taken;
+    }
   }
 }
 
