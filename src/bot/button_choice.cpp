@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -85,9 +84,7 @@ std::vector<SeenButton> WithRole(std::span<const SeenButton> buttons,
 // The last figure written on a button: an upgrade's price comes after its current value.
 std::optional<int> Price(const SeenButton& button) {
   for (auto text = button.texts.rbegin(); text != button.texts.rend(); ++text) {
-    int number = 0;
-    const char* end = text->data() + text->size();
-    if (std::from_chars(text->data(), end, number).ec == std::errc()) return number;
+    if (const std::optional<int> number = LeadingNumber(*text)) return number;
   }
   return std::nullopt;
 }

@@ -202,10 +202,15 @@ void MarkStanding(std::optional<glm::vec2> fighter, const std::vector<glm::vec2>
 std::optional<int> ScreenView::NumberShown(std::string_view name) const {
   for (const SeenText& shown : texts) {
     if (shown.name != name) continue;
-    int number = 0;
-    const char* end = shown.text.data() + shown.text.size();
-    if (std::from_chars(shown.text.data(), end, number).ec == std::errc()) return number;
+    if (const std::optional<int> number = LeadingNumber(shown.text)) return number;
   }
+  return std::nullopt;
+}
+
+std::optional<int> LeadingNumber(std::string_view text) {
+  int number = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data(), end, number).ec == std::errc()) return number;
   return std::nullopt;
 }
 

@@ -75,6 +75,9 @@ struct ScreenView {
 void MarkStanding(std::optional<glm::vec2> fighter, const std::vector<glm::vec2>& bars,
                   std::vector<SeenEnemy>& enemies);
 
+// The whole number a text starts with ("75", "1/3"), if it starts with one.
+[[nodiscard]] std::optional<int> LeadingNumber(std::string_view text);
+
 // Looks at the engine's current frame: the world (fighters, tips, missiles, whose names are
 // matched by their start), then the interface (buttons, the open play area). Looking at the
 // interface costs a walk of its whole tree, so a caller may leave it out and keep the buttons
