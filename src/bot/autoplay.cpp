@@ -25,6 +25,8 @@ constexpr std::int64_t kSettleFrames = 90;  // a changed screen is read this lon
 constexpr std::int64_t kGreyedWaitFrames = 360;
 constexpr std::int64_t kGlanceFrames = 15;  // frames between looks at the buttons while steering
 constexpr std::int64_t kSearchAfterFrames = 120;  // with no enemy in view before walking about
+// Between looks at the duels screen: a ticket comes back only every quarter of an hour.
+constexpr std::int64_t kDuelsLookFrames = 5 * 60 * 60;
 constexpr std::uint64_t kBotStream = 0x9e3779b97f4a7c15ull;  // keeps the bot's draws its own
 
 std::string ButtonNames(const ScreenView& view) {
@@ -42,6 +44,14 @@ void Press(glm::vec2 at, engine::InputFrame& frame) {
   frame.pointerPosition = at;
   frame.pointerPressedThisFrame = true;
   frame.pointerDown = true;
+}
+
+// Shows a button the bot has a use for, so the screen is read before anything else.
+bool HasBusinessWith(const ScreenView& view) {
+  return std::ranges::any_of(view.buttons, [](const SeenButton& button) {
+    const std::optional<ButtonRole> role = RoleOf(button, DefaultButtonRules());
+    return role && role != ButtonRole::Avoid;
+  });
 }
 
 }  // namespace
@@ -66,8 +76,14 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   }
   if (buttonCooldown_ > 0) --buttonCooldown_;
   // A screen is read before it is pressed: an offer's way to decline may come a moment later.
-  if (frameIndex - screenSince_ >= kSettleFrames &&
-      PressButton(view, frameIndex - screenSince_ >= kGreyedWaitFrames, frame)) {
+  const bool settled = frameIndex - screenSince_ >= kSettleFrames;
+  if (settled &&
+      PressButton(view, frameIndex, frameIndex - screenSince_ >= kGreyedWaitFrames, frame)) {
+    return;
+  }
+  // A press in the play area would start play and close the screen: it is read first.
+  if (!settled && HasBusinessWith(view)) {
+    Release(frame);
     return;
   }
   if (view.Fighting()) {
@@ -89,18 +105,24 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   }
 }
 
-bool Autoplay::PressButton(const ScreenView& view, bool pastGreyed, engine::InputFrame& frame) {
+bool Autoplay::PressButton(const ScreenView& view, std::int64_t frameIndex, bool pastGreyed,
+                           engine::InputFrame& frame) {
   if (buttonCooldown_ > 0) return false;
   std::vector<SeenButton> shown = view.buttons;
   if (pastGreyed) std::erase_if(shown, [](const SeenButton& b) { return !b.pressable; });
-  const std::optional<SeenButton> button =
-      ChooseButton(shown, DefaultButtonRules(), {settings_.watchAdverts},
-                   static_cast<unsigned>(random_.Range(0, 1 << 16)));
+  const ButtonPolicy policy{
+      .watchAdverts = settings_.watchAdverts,
+      .coins = view.NumberShown("CurrencyText"),
+      .tickets = view.NumberShown("TicketsText"),
+      .lookAtDuels = !duelsLookedAt_ || frameIndex - *duelsLookedAt_ >= kDuelsLookFrames};
+  const std::optional<SeenButton> button = ChooseButton(
+      shown, DefaultButtonRules(), policy, static_cast<unsigned>(random_.Range(0, 1 << 16)));
   if (!button) return false;
   if (frame.pointerDown) {
     Release(frame);  // lift the steering finger first
     return true;
   }
+  if (RoleOf(*button, DefaultButtonRules()) == ButtonRole::Duels) duelsLookedAt_ = frameIndex;
   engine::Trace::Record("AutoplayPress", {{"button", button->name}, {"label", button->label}});
   Tap(button->centre, frame);
   return true;

@@ -36,7 +36,8 @@ class Autoplay final : public engine::InputSource {
  private:
   // `pastGreyed`: the screen has been waited on long enough to answer it without its
   // greyed-out buttons.
-  bool PressButton(const ScreenView& view, bool pastGreyed, engine::InputFrame& frame);
+  bool PressButton(const ScreenView& view, std::int64_t frameIndex, bool pastGreyed,
+                   engine::InputFrame& frame);
   // Holds a press in the open play area and drags it along `direction`, lifting to re-centre.
   void Steer(const ScreenView& view, std::optional<glm::vec2> direction, engine::InputFrame& frame);
   // After a long time on one screen, tries its buttons in turn.
@@ -57,6 +58,7 @@ class Autoplay final : public engine::InputSource {
   std::int64_t nextFallbackFrame_ = 0;
   std::int64_t framesWithoutFoe_ = 0;
   unsigned fallbackAttempt_ = 0;
+  std::optional<std::int64_t> duelsLookedAt_;  // the frame the duels screen was last opened
 };
 
 }  // namespace bot

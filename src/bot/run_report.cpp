@@ -1,6 +1,7 @@
 #include "bot/run_report.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace bot {
@@ -14,16 +15,49 @@ struct ChapterPlay {
   int deaths = 0;
 };
 
+// A level set up this soon after the bot pressed a way into a duel is that duel.
+constexpr double kDuelLoadSeconds = 2;
+
 std::string EventOf(const nlohmann::ordered_json& line) {
   return line.value("event", std::string());
 }
+
+bool EntersDuel(const nlohmann::ordered_json& line) {
+  const std::string button = line.value("button", std::string());
+  return EventOf(line) == "AutoplayPress" &&
+         (button == "ChallengeButton" || button == "AcceptButton");
+}
+
+// Tells the duels among the levels played: a duel is no chapter, won or lost.
+class DuelWatch {
+ public:
+  // Whether `line` is played inside a duel, from its level's set-up to its end.
+  bool InDuel(const nlohmann::ordered_json& line) {
+    const std::string event = EventOf(line);
+    const double t = line.value("t", 0.0);
+    if (EntersDuel(line)) pressedAt_ = t;
+    if (event == "OnLevelSetup") {
+      inDuel_ = pressedAt_ && t - *pressedAt_ <= kDuelLoadSeconds;
+      pressedAt_.reset();
+    }
+    const bool within = inDuel_;
+    if (event == "OnLevelEnd") inDuel_ = false;
+    return within;
+  }
+
+ private:
+  std::optional<double> pressedAt_;
+  bool inDuel_ = false;
+};
 
 }  // namespace
 
 int RunReport::chaptersWon() const {
   int won = 0;
+  DuelWatch duels;
   for (const auto& line : capture_.lines()) {
-    if (EventOf(line) == "OnLevelEnd" && line.value("win", false)) ++won;
+    const bool duel = duels.InDuel(line);
+    if (!duel && EventOf(line) == "OnLevelEnd" && line.value("win", false)) ++won;
   }
   return won;
 }
@@ -36,9 +70,19 @@ nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
   long long coins = 0;
   int powerUps = 0;
   int chapter = -1;
+  int duelsFought = 0;
+  int duelsWon = 0;
+  DuelWatch duels;
   for (const auto& line : capture_.lines()) {
     const std::string event = EventOf(line);
     const double t = line.value("t", 0.0);
+    if (duels.InDuel(line)) {
+      duelsFought += event == "OnLevelEnd" ? 1 : 0;
+      duelsWon += event == "OnLevelEnd" && line.value("win", false) ? 1 : 0;
+      if (event == "OnCurrencyCollected") coins += line.value("amount", 0LL);
+      if (event == "OnLevelEnd") lastBlow.clear();
+      continue;
+    }
     if (event == "OnLevelSetup") {
       chapter = line.value("chapter", 0);
       if (!chapters.contains(chapter)) chapters[chapter].startSeconds = t;
@@ -82,6 +126,7 @@ nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
           {"deaths", byEnemy},
           {"coins", coins},
           {"powerups", powerUps},
+          {"duels", {{"fought", duelsFought}, {"won", duelsWon}}},
           {"frames", frames},
           {"game_seconds", gameSeconds},
           {"wall_seconds", wallSeconds}};

@@ -10,8 +10,9 @@ namespace bot {
 
 // What one autoplayed run came to, read from the game's trace as it is recorded: chapters set
 // up and won, the game time and coins of each, deaths by the kind of enemy that dealt the last
-// blow (melee, arrow, bomb, flyer; a fall when none did), power-ups taken. One JSON object per run,
-// the sweep's line.
+// blow (melee, arrow, bomb, flyer; a fall when none did), power-ups taken, duels fought and won
+// (a duel is no chapter: its win, loss and blows count only there). One JSON object per run, the
+// sweep's line.
 class RunReport {
  public:
   explicit RunReport(std::uint64_t seed) : seed_(seed) {}

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
+
+#include <glm/geometric.hpp>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -73,11 +77,12 @@ std::vector<glm::vec2> ShownHealthBars(engine::Engine& engine) {
   return bars;
 }
 
-// Alive: its health bar is shown just above it.
-bool HasHealthBar(glm::vec2 body, const std::vector<glm::vec2>& bars) {
-  return std::ranges::any_of(bars, [body](glm::vec2 bar) {
-    return std::abs(bar.x - body.x) < kBarSideways && bar.y > body.y && bar.y - body.y < kBarAbove;
-  });
+// A bar shown just above a body, as far as `body` is from it; empty when the bar is not over it.
+std::optional<float> BarDistance(glm::vec2 body, glm::vec2 bar) {
+  if (std::abs(bar.x - body.x) >= kBarSideways || bar.y <= body.y || bar.y - body.y >= kBarAbove) {
+    return std::nullopt;
+  }
+  return glm::distance(body, bar);
 }
 
 std::string UpperCase(std::string text) {
@@ -86,16 +91,15 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-// The first text written on a button, as the player reads it.
-std::string LabelOf(const engine::GameObject& object) {
-  if (!object.activeInHierarchy()) return "";
+// The texts written on a button, in the order of its hierarchy, as the player reads them.
+void TextsOn(const engine::GameObject& object, std::vector<std::string>& texts) {
+  if (!object.activeInHierarchy()) return;
   if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) {
-    if (!text->text.empty()) return UpperCase(text->text);
+    if (!text->text.empty()) texts.push_back(UpperCase(text->text));
   }
   for (const engine::Transform* child : object.transform().children()) {
-    if (std::string label = LabelOf(child->gameObject()); !label.empty()) return label;
+    TextsOn(child->gameObject(), texts);
   }
-  return "";
 }
 
 // The control a press at `point` reaches, found as the event system finds it.
@@ -112,7 +116,6 @@ engine::PointerTarget* PressHandlerAt(const engine::UiTree& tree, glm::vec2 poin
 
 void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenView& view) {
   engine::Scene& scene = engine.activeScene();
-  const std::vector<glm::vec2> bars = ShownHealthBars(engine);
   if (const engine::GameObject* player = scene.FindWithTag("Player")) {
     view.fighter = Project(camera, BodyCentre(*player), view.screenSize);
     if (const engine::GameObject* tip = FindActive(*player, "Tip")) {
@@ -122,7 +125,7 @@ void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenVie
   scene.VisitAll(false, [&](const engine::GameObject& object) {
     if (object.CompareTag("Enemy") && !object.transform().parent()) {
       if (auto body = Project(camera, BodyCentre(object), view.screenSize)) {
-        SeenEnemy enemy{{object.name(), *body}, std::nullopt, HasHealthBar(*body, bars)};
+        SeenEnemy enemy{{object.name(), *body}, std::nullopt, false};
         if (const engine::GameObject* tip = FindActive(object, "Tip")) {
           enemy.tip = Project(camera, tip->transform().position(), view.screenSize, true);
         }
@@ -138,6 +141,7 @@ void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenVie
     }
     return true;
   });
+  MarkStanding(view.fighter, ShownHealthBars(engine), view.enemies);
 }
 
 void LookAtInterface(engine::Engine& engine, ScreenView& view) {
@@ -153,8 +157,19 @@ void LookAtInterface(engine::Engine& engine, ScreenView& view) {
     const glm::vec2 centre(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     // Hidden under another panel, or off screen: a finger cannot reach it.
     if (PressHandlerAt(tree, centre) != button) continue;
-    view.buttons.push_back({button->gameObject().name(), LabelOf(button->gameObject()),
-                            glm::round(centre), button->IsInteractable()});
+    std::vector<std::string> texts;
+    TextsOn(button->gameObject(), texts);
+    std::string label = texts.empty() ? "" : texts.front();
+    view.buttons.push_back({button->gameObject().name(), std::move(label), glm::round(centre),
+                            button->IsInteractable(), std::move(texts)});
+  }
+  for (const engine::CanvasLayer& layer : tree.layers()) {
+    for (const engine::UiElement& element : layer.elements) {
+      const auto* text = dynamic_cast<const engine::Text*>(element.graphic);
+      if (text && !text->text.empty()) {
+        view.texts.push_back({text->gameObject().name(), UpperCase(text->text)});
+      }
+    }
   }
   for (glm::vec2 fraction : kOpenAreaCandidates) {
     const glm::vec2 point = glm::round(fraction * view.screenSize);
@@ -166,6 +181,38 @@ void LookAtInterface(engine::Engine& engine, ScreenView& view) {
 }
 
 }  // namespace
+
+void MarkStanding(std::optional<glm::vec2> fighter, const std::vector<glm::vec2>& bars,
+                  std::vector<SeenEnemy>& enemies) {
+  for (glm::vec2 bar : bars) {
+    const std::optional<float> own = fighter ? BarDistance(*fighter, bar) : std::nullopt;
+    float best = own.value_or(std::numeric_limits<float>::max());
+    SeenEnemy* owner = nullptr;
+    for (SeenEnemy& enemy : enemies) {
+      const std::optional<float> distance = BarDistance(enemy.body.screen, bar);
+      if (distance && *distance < best) {
+        best = *distance;
+        owner = &enemy;
+      }
+    }
+    if (owner) owner->standing = true;
+  }
+}
+
+std::optional<int> ScreenView::NumberShown(std::string_view name) const {
+  for (const SeenText& shown : texts) {
+    if (shown.name != name) continue;
+    if (const std::optional<int> number = LeadingNumber(shown.text)) return number;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> LeadingNumber(std::string_view text) {
+  int number = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data(), end, number).ec == std::errc()) return number;
+  return std::nullopt;
+}
 
 bool ScreenView::Fighting() const {
   return fighterTip && std::ranges::any_of(enemies, &SeenEnemy::standing);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -35,6 +36,13 @@ struct SeenButton {
   std::string label;
   glm::vec2 centre{0};
   bool pressable = true;
+  std::vector<std::string> texts;  // everything written on it, upper case, the label first
+};
+
+// A text shown on the interface: its object's name and what it reads, upper case.
+struct SeenText {
+  std::string name;
+  std::string text;
 };
 
 // One frame of what a player sees: the fighter, its weapon tip, the enemies, the arrows and
@@ -50,12 +58,25 @@ struct ScreenView {
   std::vector<SeenThing> missiles;
   bool interfaceSeen = false;       // buttons and openArea were looked at
   std::vector<SeenButton> buttons;  // those a press would reach, greyed out or not
+  std::vector<SeenText> texts;      // every text shown, on buttons or not
   // A point where a press reaches no button: the open play area, if there is one in view.
   std::optional<glm::vec2> openArea;
 
   // The fighter holds a weapon and a living enemy is in view (a fallen one is no fight).
   [[nodiscard]] bool Fighting() const;
+  // The whole number that the text object `name` starts with, such as the coins in the top bar
+  // or the tickets ("1/3"); empty when no such text is shown.
+  [[nodiscard]] std::optional<int> NumberShown(std::string_view name) const;
 };
+
+// Marks the enemies still in the fight from the health bars shown (window pixels). Each bar
+// belongs to the body nearest below it, the fighter's included: the fighter's own bar over a
+// fallen enemy at its feet does not make that enemy stand.
+void MarkStanding(std::optional<glm::vec2> fighter, const std::vector<glm::vec2>& bars,
+                  std::vector<SeenEnemy>& enemies);
+
+// The whole number a text starts with ("75", "1/3"), if it starts with one.
+[[nodiscard]] std::optional<int> LeadingNumber(std::string_view text);
 
 // Looks at the engine's current frame: the world (fighters, tips, missiles, whose names are
 // matched by their start), then the interface (buttons, the open play area). Looking at the

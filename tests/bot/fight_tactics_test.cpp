@@ -28,8 +28,8 @@ TEST(FightTacticsTest, StrikesGoAroundTheEnemyBladeAndOnlyABladeAtTheFighterIsPa
       {"no blade: chop above the middle", std::nullopt, Aim::Strike, {400, 370}},
       {"blade far off the path", glm::vec2(400, 100), Aim::Strike, {400, 370}},
       // The straight path runs through it: over it, on the side away from the path's bend.
-      {"blade on the path", glm::vec2(270, 335), Aim::Strike, {239, 451}},
-      {"blade held out before the tip", glm::vec2(180, 300), Aim::Strike, {149, 416}},
+      {"blade on the path", glm::vec2(270, 335), Aim::Strike, {255, 393}},
+      {"blade held out before the tip", glm::vec2(180, 300), Aim::Strike, {165, 358}},
       {"blade at the fighter", glm::vec2(110, 320), Aim::Parry, {110, 320}},
   };
   for (const Case& c : cases) {

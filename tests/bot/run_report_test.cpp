@@ -28,5 +28,28 @@ TEST(RunReportTest, EachLostRunIsCountedByTheKindOfItsLastBlow) {
   EXPECT_EQ(line["chapters_won"], 1);
 }
 
+TEST(RunReportTest, ADuelTheBotEntersIsNoChapter) {
+  const RunReport report(7);
+  Trace::Record("OnLevelSetup", {{"chapter", 4}});
+  Trace::Record("AutoplayPress", {{"button", "ChallengeButton"}, {"label", "FIGHT"}});
+  Trace::Record("OnLevelSetup", {{"chapter", 4}});
+  Trace::Record("PlayerDamaged", {{"by", "melee"}});
+  Trace::Record("OnLevelEnd", {{"win", true}});
+  Trace::Record("OnLevelSetup", {{"chapter", 4}});
+  Trace::Record("AutoplayPress", {{"button", "AcceptButton"}, {"label", "FIGHT!"}});
+  Trace::Record("OnLevelSetup", {{"chapter", 4}});
+  Trace::Record("OnLevelEnd", {{"win", false}});
+  Trace::Record("OnLevelSetup", {{"chapter", 4}});
+  Trace::Record("PlayerDamaged", {{"by", "arrow"}});
+  Trace::Record("OnLevelEnd", {{"win", false}});
+  const nlohmann::ordered_json line = report.Line(600, 10, 1);
+  EXPECT_EQ(report.chaptersWon(), 0);
+  EXPECT_EQ(line["chapters_won"], 0);
+  EXPECT_EQ(line["chapters"][0]["won"], false);
+  EXPECT_EQ(line["chapters"][0]["deaths"], 1);
+  EXPECT_EQ(line["deaths"], (nlohmann::ordered_json{{"arrow", 1}}));
+  EXPECT_EQ(line["duels"], (nlohmann::ordered_json{{"fought", 2}, {"won", 1}}));
+}
+
 }  // namespace
 }  // namespace bot

@@ -19,14 +19,16 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 constexpr int kLeft = 80;
 constexpr int kRight = 80;
-constexpr int kTop = 60;
-constexpr int kBottom = 60;
+constexpr int kTop = 80;
+constexpr int kBottom = 110;
+constexpr int kStubHeight = 3;  // a bar for a chapter reached and never won
 
 using Rgb = std::array<std::uint8_t, 3>;
 constexpr Rgb kPaper{255, 255, 255};
 constexpr Rgb kInk{40, 40, 48};
 constexpr Rgb kGrid{225, 225, 230};
 constexpr Rgb kWinBar{76, 175, 80};
+constexpr Rgb kWinText{46, 125, 50};  // darker than the bar, to read on white
 constexpr Rgb kTimeLine{33, 102, 204};
 
 // An image with the origin at the top-left, as PNG rows run.
@@ -51,6 +53,13 @@ class Canvas {
       Fill(x - thickness / 2, y - thickness / 2, x + (thickness + 1) / 2, y + (thickness + 1) / 2,
            colour);
     }
+  }
+
+  // Text in stb's small bitmap font, `scale` pixels per font pixel, centred on `middle`.
+  void CentredText(int middle, int y, const std::string& text, Rgb colour, int scale = 2) {
+    std::vector<char> mutableText(text.begin(), text.end());
+    mutableText.push_back('\0');
+    Text(middle - stb_easy_font_width(mutableText.data()) * scale / 2, y, text, colour, scale);
   }
 
   // Text in stb's small bitmap font, `scale` pixels per font pixel, from its top-left corner.
@@ -105,11 +114,11 @@ bool WriteSweepChart(const SweepSummary& summary, const std::string& path, std::
   longest = std::ceil(longest / 10) * 10;
 
   canvas.Text(kLeft, 16, "WIN RATE (BARS) AND MEDIAN TIME TO WIN (LINE) PER CHAPTER", kInk);
-  canvas.Text(kLeft, 36, std::to_string(summary.runs) + " RUNS", kInk);
+  canvas.Text(kLeft, 38, std::to_string(summary.runs) + " RUNS", kInk);
   for (int step = 0; step <= 4; ++step) {
     const int y = bottom - plotHeight * step / 4;
     canvas.Fill(kLeft, y, kLeft + plotWidth, y + 1, kGrid);
-    canvas.Text(kLeft - 52, y - 6, Format("%.0f%%", 25.0 * step), kWinBar);
+    canvas.Text(kLeft - 52, y - 6, Format("%.0f%%", 25.0 * step), kWinText);
     canvas.Text(kLeft + plotWidth + 8, y - 6, Format("%.0fs", longest * step / 4), kTimeLine);
   }
   canvas.Fill(kLeft, kTop, kLeft + 1, bottom, kInk);
@@ -121,11 +130,21 @@ bool WriteSweepChart(const SweepSummary& summary, const std::string& path, std::
   for (int i = 0; i < count; ++i) {
     const ChapterSummary& chapter = summary.chapters[static_cast<std::size_t>(i)];
     const float middle = static_cast<float>(kLeft) + slot * (static_cast<float>(i) + 0.5f);
-    const int barTop = bottom - static_cast<int>(std::lround(chapter.winRate() * plotHeight));
+    const int barTop =
+        std::min(bottom - kStubHeight,
+                 bottom - static_cast<int>(std::lround(chapter.winRate() * plotHeight)));
     const int half = static_cast<int>(slot * 0.3f);
-    canvas.Fill(static_cast<int>(middle) - half, barTop, static_cast<int>(middle) + half, bottom,
-                kWinBar);
-    canvas.Text(static_cast<int>(middle) - 8, bottom + 10, std::to_string(chapter.chapter), kInk);
+    const int centre = static_cast<int>(middle);
+    canvas.Fill(centre - half, barTop, centre + half, bottom, kWinBar);
+    // Each bar says its figures: the win rate over it, the time and the runs under the axis.
+    canvas.CentredText(centre, barTop - 20, Format("%.0f%%", 100 * chapter.winRate()), kWinText);
+    canvas.CentredText(centre, bottom + 10, std::to_string(chapter.chapter), kInk, 3);
+    const std::string time =
+        chapter.wins > 0 ? Format("MEDIAN %.0fs", chapter.medianSeconds) : "NEVER WON";
+    canvas.CentredText(centre, bottom + 38, time, kTimeLine);
+    canvas.CentredText(
+        centre, bottom + 58,
+        std::to_string(chapter.wins) + " OF " + std::to_string(chapter.runs) + " WON", kInk);
     if (chapter.wins > 0) {
       timePoints.emplace_back(
           middle, static_cast<float>(bottom) - static_cast<float>(chapter.medianSeconds / longest) *
@@ -140,7 +159,7 @@ bool WriteSweepChart(const SweepSummary& summary, const std::string& path, std::
     canvas.Fill(static_cast<int>(x) - 5, static_cast<int>(y) - 5, static_cast<int>(x) + 5,
                 static_cast<int>(y) + 5, kTimeLine);
   }
-  canvas.Text(kLeft + plotWidth / 2 - 30, bottom + 32, "CHAPTER", kInk);
+  canvas.CentredText(kLeft + plotWidth / 2, bottom + 84, "CHAPTER", kInk);
   if (!canvas.Write(path)) {
     if (error) *error = "cannot write the chart '" + path + "'";
     return false;
