@@ -14,6 +14,7 @@
 #include "platform/sdk/sdk_system.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
+#include "save/finished_save_reporter.h"
 #include "save/save_bounds.h"
 #include "save/save_mgr.h"
 #include "services/ad_manager.h"
@@ -32,6 +33,8 @@ GameSession::GameSession(SessionDevices devices) : devices_(devices) {}
 GameSession::~GameSession() {
   // Scenes go first, while the systems and services their components reach are still here.
   engine_.scenes().Shutdown();
+  // The last save is on the disk before the storage it writes to goes.
+  SaveMgr::Flush();
 }
 
 engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
@@ -52,6 +55,9 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
   content_->Tables.Activate();
 
   SaveMgr::Bind(*storage_, *preferences_, SaveBounds::From(*content_));
+  // A window's frames must not wait for the disk; headless runs keep their saves in step with
+  // the frame, so that their traces never depend on the writer's timing.
+  SaveMgr::WriteInBackground(!headless);
   services_ =
       services ? std::move(*services) : engine::MakeDesktopServices(*storage_, headless, ads);
   InstallSystems();
@@ -76,6 +82,7 @@ void GameSession::InstallSystems() {
   auto& render = engine_.AddSystem<engine::RenderSystem>(devices_.renderer);
   engine_.AddSystem<engine::AudioSystem>(devices_.audio);
   engine_.AddSystem<engine::HapticsSystem>(devices_.haptics);
+  engine_.AddSystem<FinishedSaveReporter>();
   auto* ui = engine_.GetSystem<engine::UiSystem>();
   renderSubscription_ =
       render.OnBuildUi([ui](engine::UiDrawList& list) { ui->BuildDrawList(list); });
