@@ -40,6 +40,10 @@ GameSession::~GameSession() {
 engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
                                    std::optional<engine::Services> services,
                                    engine::DesktopAdsMode ads) {
+  // The clips take longer to make than the rest of start-up; they are first needed when the
+  // game scene is built.
+  soundsInMaking_ =
+      std::async(std::launch::async, engine::SynthesiseStandardSounds, kClipSampleRate);
   auto dataFolder = engine::Storage::ResolveFolder(folders.data);
   if (!dataFolder.ok()) return engine::Failure{dataFolder.error()};
   storage_ = std::make_unique<engine::Storage>(dataFolder.value());
@@ -65,9 +69,13 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
   templates_ = TemplateLibrary::Build(*content_, engine_.templates());
   BuildEnemyTemplates(*content_, templates_, engine_.templates());
   pools_ = BuildPools(engine_.templates());
-  sounds_ = engine::SynthesiseStandardSounds(kClipSampleRate);
   RegisterScenes(*this);
   return {};
+}
+
+const engine::StandardSounds& GameSession::sounds() const {
+  if (soundsInMaking_.valid()) sounds_ = soundsInMaking_.get();
+  return sounds_;
 }
 
 void GameSession::InstallSystems() {
