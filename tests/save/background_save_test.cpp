@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/trace.h"
 #include "platform/storage/preference_store.h"
+#include "save/finished_save_reporter.h"
 #include "save/held_storage.h"
 #include "save/record_file.h"
 #include "save/save_mgr.h"
@@ -119,6 +121,23 @@ TEST_F(BackgroundSaveTest, AFailedWriteIsReportedOnlyWhenItIsDelivered) {
   SaveMgr::Flush();
   EXPECT_FALSE(SaveMgr::SaveFailure());
   EXPECT_EQ(CurrencyOnDisk(), 10);
+}
+
+TEST_F(BackgroundSaveTest, AFinishedWriteIsReportedAtTheEndOfAFrame) {
+  engine::Engine engine;
+  engine.AddSystem<FinishedSaveReporter>();
+  std::filesystem::create_directories(PathOf("Save_release_v1.Data.tmp/blocked"));
+  storage_.Hold();
+  SaveCurrency(5);
+  engine.Tick(1.0 / 60.0);
+  EXPECT_FALSE(SaveMgr::SaveFailure());
+  storage_.Release();
+  // The write ends on the writer's time; the frames keep coming until it is reported.
+  for (int frame = 0; frame < 2000 && !SaveMgr::SaveFailure(); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.Tick(1.0 / 60.0);
+  }
+  EXPECT_TRUE(SaveMgr::SaveFailure());
 }
 
 // The process dies while the writer is part way through: the next start finds the last good
