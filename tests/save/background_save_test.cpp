@@ -45,6 +45,15 @@ class BackgroundSaveTest : public ::testing::Test {
     SaveMgr::SaveData->Currency = currency;
     SaveMgr::Save();
   }
+  // The held disk lets the first write after loading go a while after it begins: long enough
+  // that whoever did not wait for it would read the old file.
+  std::thread ReleaseSoonAfterTheWriteBegins() {
+    return std::thread([this] {
+      storage_.WaitForWrites(2);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      storage_.Release();
+    });
+  }
   std::filesystem::path PathOf(std::string_view name) const { return storage_.folder() / name; }
 
   test_support::TempFolder temp_;
@@ -79,12 +88,7 @@ TEST_F(BackgroundSaveTest, ABurstOfSavesEndsWithTheLastOneOnDisk) {
 TEST_F(BackgroundSaveTest, FlushWaitsForTheWriteInFlight) {
   storage_.Hold();
   SaveCurrency(55);
-  std::thread disk([this] {
-    storage_.WaitForWrites(2);
-    // Long enough that a flush which did not wait would read the old file.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    storage_.Release();
-  });
+  std::thread disk = ReleaseSoonAfterTheWriteBegins();
   SaveMgr::Flush();
   EXPECT_EQ(CurrencyOnDisk(), 55);
   disk.join();
@@ -158,11 +162,7 @@ TEST_F(BackgroundSaveTest, ACrashDuringABackgroundWriteLeavesTheLastGoodRecord) 
 TEST_F(BackgroundSaveTest, LoadingAgainReadsTheWriteInFlight) {
   storage_.Hold();
   SaveCurrency(31);
-  std::thread disk([this] {
-    storage_.WaitForWrites(2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    storage_.Release();
-  });
+  std::thread disk = ReleaseSoonAfterTheWriteBegins();
   SaveMgr::SaveData.reset();
   SaveMgr::Load();
   disk.join();
