@@ -14,6 +14,7 @@
 #include "platform/sdk/sdk_system.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
+#include "save/finished_save_reporter.h"
 #include "save/save_bounds.h"
 #include "save/save_mgr.h"
 #include "services/ad_manager.h"
@@ -32,11 +33,17 @@ GameSession::GameSession(SessionDevices devices) : devices_(devices) {}
 GameSession::~GameSession() {
   // Scenes go first, while the systems and services their components reach are still here.
   engine_.scenes().Shutdown();
+  // The last save is on the disk before the storage it writes to goes.
+  SaveMgr::Flush();
 }
 
 engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
                                    std::optional<engine::Services> services,
                                    engine::DesktopAdsMode ads) {
+  // The clips take longer to make than the rest of start-up; they are first needed when the
+  // game scene is built.
+  soundsInMaking_ =
+      std::async(std::launch::async, engine::SynthesiseStandardSounds, kClipSampleRate);
   auto dataFolder = engine::Storage::ResolveFolder(folders.data);
   if (!dataFolder.ok()) return engine::Failure{dataFolder.error()};
   storage_ = std::make_unique<engine::Storage>(dataFolder.value());
@@ -52,6 +59,9 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
   content_->Tables.Activate();
 
   SaveMgr::Bind(*storage_, *preferences_, SaveBounds::From(*content_));
+  // A window's frames must not wait for the disk; headless runs keep their saves in step with
+  // the frame, so that their traces never depend on the writer's timing.
+  SaveMgr::WriteInBackground(!headless);
   services_ =
       services ? std::move(*services) : engine::MakeDesktopServices(*storage_, headless, ads);
   InstallSystems();
@@ -59,9 +69,13 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
   templates_ = TemplateLibrary::Build(*content_, engine_.templates());
   BuildEnemyTemplates(*content_, templates_, engine_.templates());
   pools_ = BuildPools(engine_.templates());
-  sounds_ = engine::SynthesiseStandardSounds(kClipSampleRate);
   RegisterScenes(*this);
   return {};
+}
+
+const engine::StandardSounds& GameSession::sounds() const {
+  if (soundsInMaking_.valid()) sounds_ = soundsInMaking_.get();
+  return sounds_;
 }
 
 void GameSession::InstallSystems() {
@@ -76,6 +90,7 @@ void GameSession::InstallSystems() {
   auto& render = engine_.AddSystem<engine::RenderSystem>(devices_.renderer);
   engine_.AddSystem<engine::AudioSystem>(devices_.audio);
   engine_.AddSystem<engine::HapticsSystem>(devices_.haptics);
+  engine_.AddSystem<FinishedSaveReporter>();
   auto* ui = engine_.GetSystem<engine::UiSystem>();
   renderSubscription_ =
       render.OnBuildUi([ui](engine::UiDrawList& list) { ui->BuildDrawList(list); });

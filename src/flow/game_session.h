@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,7 +55,9 @@ class GameSession {
   [[nodiscard]] const GameContent& content() const { return *content_; }
   [[nodiscard]] const TemplateLibrary& templates() const { return templates_; }
   [[nodiscard]] const std::vector<Pool>& pools() const { return pools_; }
-  [[nodiscard]] const engine::StandardSounds& sounds() const { return sounds_; }
+  // Waits for the clips on the first call: they are made on a thread of their own from Load(),
+  // which the first frames need not wait for.
+  [[nodiscard]] const engine::StandardSounds& sounds() const;
   [[nodiscard]] engine::Services& services() { return services_; }
   [[nodiscard]] SessionDevices& devices() { return devices_; }
   [[nodiscard]] engine::Storage& storage() { return *storage_; }
@@ -71,7 +74,9 @@ class GameSession {
   std::optional<GameContent> content_;
   TemplateLibrary templates_;
   std::vector<Pool> pools_;
-  engine::StandardSounds sounds_;  // made once: every load of the game scene plays them
+  // Made once: every load of the game scene plays them. Main thread only, like the rest.
+  mutable std::future<engine::StandardSounds> soundsInMaking_;
+  mutable engine::StandardSounds sounds_;
   engine::Services services_;
   engine::Subscription renderSubscription_;
   engine::Subscription firstSceneLoaded_;

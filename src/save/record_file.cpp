@@ -52,8 +52,12 @@ bool ReadRecordFile(engine::Storage& storage, std::string_view name, const Recor
 engine::Result<> WriteRecordFile(engine::Storage& storage, std::string_view name,
                                  std::string_view text) {
   engine::Result<> written = storage.WriteText(name, text);
-  if (!written) engine::Log::Error("Unable to save data!\nException: " + written.error());
+  if (!written) LogWriteFailure(written.error());
   return written;
+}
+
+void LogWriteFailure(std::string_view failure) {
+  engine::Log::Error("Unable to save data!\nException: " + std::string(failure));
 }
 
 }  // namespace game

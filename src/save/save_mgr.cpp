@@ -16,9 +16,12 @@ engine::PreferenceStore* SaveMgr::preferences_ = nullptr;
 SaveBounds SaveMgr::bounds_;
 std::optional<std::string> SaveMgr::saveFailure_;
 FeelSettings SaveMgr::feel_;
+bool SaveMgr::background_ = false;
+SaveWriter SaveMgr::writer_;
 
 void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
                    SaveBounds bounds) {
+  Flush();
   storage_ = &storage;
   preferences_ = &preferences;
   bounds_ = std::move(bounds);
@@ -28,6 +31,8 @@ void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preference
 }
 
 void SaveMgr::Unbind() {
+  Flush();
+  background_ = false;
   storage_ = nullptr;
   preferences_ = nullptr;
   bounds_ = {};
@@ -68,6 +73,8 @@ void SaveMgr::Load() {
 }
 
 void SaveMgr::LoadJson() {
+  // A write still in flight is the newest version of the file.
+  Flush();
   if (std::optional<game::SaveData> read = LoadRecordFile<game::SaveData>(storage(), kFileName)) {
     SaveData = std::move(read);
   }
@@ -78,11 +85,29 @@ void SaveMgr::Save() {
     engine::Log::Error("Unable to save data!\nException: no record has been loaded");
     return;
   }
-  engine::Result<> written = WriteRecordFile(storage(), kFileName, RecordToText(*SaveData));
+  writer_.Submit({&storage(), std::string(kFileName), RecordToText(*SaveData)});
+  if (!background_) Flush();
+}
+
+void SaveMgr::WriteInBackground(bool background) {
+  background_ = background;
+}
+
+void SaveMgr::Flush() {
+  writer_.WaitIdle();
+  DeliverFinishedWrites();
+}
+
+void SaveMgr::DeliverFinishedWrites() {
+  for (const engine::Result<>& written : writer_.TakeFinished()) Report(written);
+}
+
+void SaveMgr::Report(const engine::Result<>& written) {
   if (written) {
     saveFailure_.reset();
     return;
   }
+  LogWriteFailure(written.error());
   engine::Trace::Record("SaveFailed", {{"reason", written.error()}});
   saveFailure_ = written.error();
 }

@@ -10,12 +10,14 @@
 #include "save/feel_settings.h"
 #include "save/save_bounds.h"
 #include "save/save_data.h"
+#include "save/save_writer.h"
 
 namespace game {
 
 // Holds the one saved record of the process and writes it, whole, to
 // "<data folder>/Save_release_v1.Data". Any code may change the record in memory; a change
-// reaches the file only with the next Save(). Main thread only.
+// reaches the file only with the next Save(). Main thread only; the file itself may be written
+// by a background writer (WriteInBackground).
 class SaveMgr {
  public:
   static constexpr std::string_view kFileName = "Save_release_v1.Data";
@@ -29,8 +31,20 @@ class SaveMgr {
   static void Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
                    SaveBounds bounds);
   // Forgets the binding, the record and a failed save, as before start-up; for a process that
-  // runs one test after another, whose data folders do not outlive their tests.
+  // runs one test after another, whose data folders do not outlive their tests. Both wait for
+  // the write in flight first.
   static void Unbind();
+  // With true, Save() takes the record's text and leaves the writing to a background writer,
+  // so that a save costs a frame no more than the text takes; what the write came to shows at
+  // the next frame's end (DeliverFinishedWrites) or Flush(). With false (the default, and what
+  // headless and scripted runs keep, whose traces must not depend on a thread's timing), Save()
+  // returns with the file written and its outcome reported, as a plain write would.
+  static void WriteInBackground(bool background);
+  // Waits for the background writer and reports what its writes came to: to be called before
+  // the process ends or goes to the background, so that nothing saved is lost.
+  static void Flush();
+  // Reports the writes that have finished, without waiting: once a frame, at its end.
+  static void DeliverFinishedWrites();
 
   static std::string FilePath();
 
@@ -42,9 +56,11 @@ class SaveMgr {
   // filePath: <path>" and the failure, keeps the file aside under a new name and reads the
   // previous good version instead; the record stays as it was when neither reads.
   static void LoadJson();
-  // Writes the whole record; a failure is logged ("Unable to save data!\nException: ...") and
-  // recorded in the trace as "SaveFailed", and leaves the record in memory and the last good
-  // file as they are. The next successful save clears it.
+  // Writes the whole record as it stands now; a failure is logged ("Unable to save
+  // data!\nException: ...") and recorded in the trace as "SaveFailed", and leaves the record in
+  // memory and the last good file as they are. The next successful save clears it. In the
+  // background, a save asked for while another is being written replaces any save still
+  // waiting: the newest record is written next.
   static void Save();
   // Why the last save failed; empty when it succeeded (or none was tried). The run shows a
   // notice and warns once per cause while it is set.
@@ -64,12 +80,15 @@ class SaveMgr {
  private:
   static engine::Storage& storage();
   static engine::PreferenceStore& preferences();
+  static void Report(const engine::Result<>& written);
 
   static engine::Storage* storage_;
   static engine::PreferenceStore* preferences_;
   static SaveBounds bounds_;
   static std::optional<std::string> saveFailure_;
   static FeelSettings feel_;
+  static bool background_;
+  static SaveWriter writer_;
 };
 
 }  // namespace game

@@ -12,10 +12,12 @@ namespace engine {
 // The persistent data folder: the saved record, the preference store, analytics bookkeeping.
 // Files are named relative to the folder, and names that would leave it are refused. Every
 // write replaces its file atomically and keeps the version it replaced as "<name>.bak".
-// The folder is created by the first write.
+// The folder is created by the first write. WriteText may be called from a background
+// writer while the main thread uses the other files.
 class Storage {
  public:
   explicit Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  virtual ~Storage() = default;
 
   // The folder given with --data-dir (empty when the flag was not given), else
   // $XDG_DATA_HOME/riposte, else ~/.local/share/riposte; a failure when neither variable
@@ -32,7 +34,8 @@ class Storage {
   bool Exists(std::string_view name) const;
   // Anything by that name: a file, a folder, a FIFO, a link (even one that leads nowhere).
   bool Taken(std::string_view name) const;
-  Result<> WriteText(std::string_view name, std::string_view text);
+  // Virtual so that a test or a benchmark can stand in a slow or failing disk.
+  virtual Result<> WriteText(std::string_view name, std::string_view text);
   // Adds one line to a log file such as events.jsonl (see AppendLineToFile): no temporary and
   // no backup, since an append never puts what is already there at risk.
   Result<> AppendLine(std::string_view name, std::string_view line);
