@@ -166,6 +166,35 @@ TEST_F(ContactsTest, CompoundChildIsNamedInTheContact) {
   EXPECT_EQ(CountPair(events, ball.collider, highChild), 0);
 }
 
+TEST_F(ContactsTest, AMovedCompoundChildTouchesWhereItNowIs) {
+  BodyDesc desc;
+  desc.pose.position = {0, 2, 0};
+  desc.kinematic = true;
+  const BodyId body = world.CreateBody(desc);
+  ColliderDesc high;
+  high.body = body;
+  high.pose.position = {0, 1, 0};
+  high.shape = Sphere(0.2f);
+  const ColliderId highChild = world.CreateCollider(high);
+  ColliderDesc low = high;
+  low.pose.position = {0, -1, 0};
+  const ColliderId lowChild = world.CreateCollider(low);
+  const Thing ball = AddBody({2, 1, 0}, Sphere(0.15f), true);  // out of both children's reach
+  EXPECT_EQ(CountPair(Run(2), ball.collider, lowChild), 0);
+
+  // The body's bounds must grow with the child, or the pair is never even looked at.
+  world.SetColliderPose(lowChild, {{2, -1, 0}});
+  std::vector<ContactEvent> events = Run(2);
+  EXPECT_EQ(CountPair(events, ball.collider, lowChild), 1);
+  EXPECT_EQ(CountPair(events, ball.collider, highChild), 0);
+
+  world.SetColliderPose(lowChild, {{0, -1, 0}});
+  world.SetColliderPose(highChild, {{2, -1, 0}});
+  events = Run(2);
+  EXPECT_EQ(CountPair(events, ball.collider, highChild), 1);
+  EXPECT_EQ(CountPair(events, ball.collider, lowChild), 0);
+}
+
 TEST_F(ContactsTest, SimultaneousContactsArriveSortedByColliderPair) {
   const ColliderId floor = AddFloor();
   std::vector<ColliderId> boxes;
