@@ -23,7 +23,9 @@ class RunReport {
 
  private:
   std::uint64_t seed_;
-  engine::Trace::Capture capture_;
+  // Only what the line is made of: the interface's frequent lines would cost time and memory.
+  engine::Trace::Capture capture_{
+      {"OnLevelSetup", "OnCurrencyCollected", "OnPowerUpSelected", "PlayerDamaged", "OnLevelEnd"}};
 };
 
 }  // namespace bot

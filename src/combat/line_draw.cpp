@@ -61,8 +61,8 @@ void LineDraw::ShowTutorial(int step) {
 bool LineDraw::IsMouseInDrawArea() {
   engine::UiSystem* ui = engine::UiSystem::Current();
   if (!ui) return false;
-  const auto hits = ui->RaycastAll(engine::Engine::Current().input().pointerPosition());
-  return !hits.empty() && hits.front().gameObject->tag() == kDrawPanelTag;
+  const auto top = ui->TopHit(engine::Engine::Current().input().pointerPosition());
+  return top && top->gameObject->tag() == kDrawPanelTag;
 }
 
 void LineDraw::OnDraw() {

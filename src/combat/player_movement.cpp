@@ -71,13 +71,13 @@ void PlayerMovement::KeepOnStage(float fromX) {
   glm::vec3 position = transform().position();
   float low = walkway.minX;
   float high = walkway.maxX;
-  for (const EnemyController* enemy :
-       engine::Engine::Current().activeScene().FindObjectsOfType<EnemyController>()) {
-    const glm::vec3 at = enemy->transform().position();
-    if (enemy->IsDead || std::abs(at.y - position.y) > kSameFooting) continue;
-    if (at.x >= fromX) high = std::min(high, at.x - kEnemyClearance);
-    if (at.x < fromX) low = std::max(low, at.x + kEnemyClearance);
-  }
+  engine::Engine::Current().activeScene().ForEachObjectOfType<EnemyController>(
+      [&](const EnemyController& enemy) {
+        const glm::vec3 at = enemy.transform().position();
+        if (enemy.IsDead || std::abs(at.y - position.y) > kSameFooting) return;
+        if (at.x >= fromX) high = std::min(high, at.x - kEnemyClearance);
+        if (at.x < fromX) low = std::max(low, at.x + kEnemyClearance);
+      });
   const float x = std::clamp(position.x, std::min(fromX, low), std::max(fromX, high));
   if (x == position.x) return;
   position.x = x;

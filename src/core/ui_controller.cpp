@@ -16,7 +16,7 @@ void UIController::ReturnToGame() {
 bool UIController::IsPointerOverUIObject() {
   engine::UiSystem* ui = engine::UiSystem::Current();
   if (!ui) return false;
-  return !ui->RaycastAll(engine::Engine::Current().input().pointerPosition()).empty();
+  return ui->TopHit(engine::Engine::Current().input().pointerPosition()).has_value();
 }
 
 }  // namespace game

@@ -70,7 +70,7 @@ nlohmann::ordered_json PressableButtons() {
 // A list is recorded once it has held still for a frame, so a button popping in is listed
 // once, at its final size, rather than on every frame of its animation.
 void PressableButtonsTrace::LateUpdate() {
-  if (!engine::Trace::enabled()) return;
+  if (!engine::Trace::Wants("Buttons")) return;
   nlohmann::ordered_json now = PressableButtons();
   const bool settled = now == previous_;
   previous_ = now;

@@ -66,11 +66,12 @@ float EnemyMovement::FreeDirection(float dirX) const {
   const PlayerController* player = GameManager::Instance().PlayerController.get();
   if (player && !player->IsDead && blocks(*player)) return 0;
   // Nor does it walk into another enemy: they stand side by side, never inside one another.
-  for (const game::EnemyController* other :
-       engine::Engine::Current().activeScene().FindObjectsOfType<game::EnemyController>()) {
-    if (other != EnemyController.get() && !other->IsDead && blocks(*other)) return 0;
-  }
-  return dirX;
+  bool blocked = false;
+  engine::Engine::Current().activeScene().ForEachObjectOfType<game::EnemyController>(
+      [&](const game::EnemyController& other) {
+        blocked = blocked || (&other != EnemyController.get() && !other.IsDead && blocks(other));
+      });
+  return blocked ? 0 : dirX;
 }
 
 float EnemyMovement::ContactDistance(const engine::Component& other) const {

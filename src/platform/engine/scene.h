@@ -70,14 +70,19 @@ class Scene {
     });
     return found;
   }
+  // Every component of type T on a live object, in hierarchy order, without building a list:
+  // for the questions asked every frame.
+  template <class T, class Visitor>
+  void ForEachObjectOfType(Visitor&& visit, bool includeInactive = false) const {
+    VisitAll(includeInactive, [&visit](const GameObject& object) {
+      if (!object.destroyed()) object.ForEachComponent<T>(visit);
+      return true;
+    });
+  }
   template <class T>
   [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    VisitAll(includeInactive, [&found](const GameObject& object) {
-      if (object.destroyed()) return true;
-      object.ForEachComponent<T>([&found](T& match) { found.push_back(&match); });
-      return true;
-    });
+    ForEachObjectOfType<T>([&found](T& match) { found.push_back(&match); }, includeInactive);
     return found;
   }
 

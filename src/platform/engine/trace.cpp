@@ -1,5 +1,7 @@
 #include "platform/engine/trace.h"
 
+#include <algorithm>
+
 #include "platform/engine/engine.h"
 
 namespace engine {
@@ -32,8 +34,12 @@ bool Trace::enabled() {
   return State().file || State().capture;
 }
 
+bool Trace::Wants(std::string_view event) {
+  return State().file || (State().capture && State().capture->Takes(event));
+}
+
 void Trace::Record(std::string_view event, const nlohmann::ordered_json& arguments) {
-  if (!enabled()) return;
+  if (!Wants(event)) return;
   nlohmann::ordered_json line;
   Engine* engine = Engine::TryCurrent();
   line["frame"] = engine ? engine->time().frameCount() : 0;
@@ -43,11 +49,18 @@ void Trace::Record(std::string_view event, const nlohmann::ordered_json& argumen
     for (const auto& [key, value] : arguments.items()) line[key] = value;
   }
   if (State().file) *State().file << line.dump() << '\n' << std::flush;
-  if (State().capture) State().capture->lines_.push_back(std::move(line));
+  if (State().capture && State().capture->Takes(event)) {
+    State().capture->lines_.push_back(std::move(line));
+  }
 }
 
-Trace::Capture::Capture() : previous_(State().capture) {
+Trace::Capture::Capture(std::vector<std::string> only)
+    : only_(std::move(only)), previous_(State().capture) {
   State().capture = this;
+}
+
+bool Trace::Capture::Takes(std::string_view event) const {
+  return only_.empty() || std::find(only_.begin(), only_.end(), event) != only_.end();
 }
 Trace::Capture::~Capture() {
   State().capture = previous_;

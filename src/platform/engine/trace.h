@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,14 +20,17 @@ class Trace {
   static bool Open(const std::string& path);
   static void Close();
   [[nodiscard]] static bool enabled();
+  // Whether a line for `event` would go anywhere: an event that is costly to describe (what the
+  // screen shows) asks first.
+  [[nodiscard]] static bool Wants(std::string_view event);
 
   // Records `event` with `arguments` (a JSON object) at the current frame and game time.
   static void Record(std::string_view event, const nlohmann::ordered_json& arguments = {});
 
-  // Receives every recorded line as well (tests).
+  // Receives every recorded line as well (tests), or only those of the events named.
   class Capture {
    public:
-    Capture();
+    explicit Capture(std::vector<std::string> only = {});
     ~Capture();
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
@@ -35,6 +39,9 @@ class Trace {
 
    private:
     friend class Trace;
+    [[nodiscard]] bool Takes(std::string_view event) const;
+
+    std::vector<std::string> only_;
     std::vector<nlohmann::ordered_json> lines_;
     Capture* previous_;
   };

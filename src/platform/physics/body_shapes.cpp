@@ -139,6 +139,26 @@ void PhysicsWorld::Impl::RebuildBodyShape(BodyId id) {
   if (inWorld) world.addRigidBody(&rigidBody);
 }
 
+void PhysicsWorld::Impl::MoveBodyChild(BodyId id, ColliderId collider) {
+  BodySlot& body = bodies[id];
+  const auto child = std::find(body.solidChildren.begin(), body.solidChildren.end(), collider);
+  // A disabled solid is no child, but it still shapes the body's inertia.
+  if (child == body.solidChildren.end()) {
+    ApplyMassAndMotion(body);
+    return;
+  }
+  // A lone child at the body's origin is the body's shape itself, with no compound around it.
+  const bool lone = body.solidChildren.size() == 1;
+  const ColliderSlot& slot = colliders[collider];
+  if (!body.compound || (lone && IsIdentity(slot.desc.pose))) {
+    RebuildBodyShape(id);
+    return;
+  }
+  const int index = static_cast<int>(child - body.solidChildren.begin());
+  body.compound->updateChildTransform(index, bullet::ToBt(slot.desc.pose), true);
+  ApplyMassAndMotion(body);
+}
+
 void PhysicsWorld::Impl::ApplyMassAndMotion(BodySlot& body) {
   btRigidBody& rigidBody = *body.rigidBody;
   int flags = rigidBody.getCollisionFlags();

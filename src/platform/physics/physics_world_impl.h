@@ -90,6 +90,9 @@ struct PhysicsWorld::Impl {
 
   // body_shapes.cpp
   void RebuildBodyShape(BodyId body);
+  // A solid collider of the body moved relative to it: its compound child follows in place,
+  // keeping the body's broadphase entry and contacts, unless the shape's layout must change.
+  void MoveBodyChild(BodyId body, ColliderId collider);
   void ApplyMassAndMotion(BodySlot& body);
   void ApplyGravity(BodySlot& body);
   void ApplyContinuous(BodySlot& body);

@@ -120,7 +120,7 @@ void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
     collider.object->setWorldTransform(bullet::ToBt(pose));
     if (collider.inWorld) impl_->world.updateSingleAabb(collider.object.get());
   } else if (!collider.object) {
-    impl_->RebuildBodyShape(collider.desc.body);
+    impl_->MoveBodyChild(collider.desc.body, id);
   }  // a body's trigger is placed from the body before every step
 }
 

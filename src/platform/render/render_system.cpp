@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/small_sort.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -105,11 +106,13 @@ void RenderSystem::AfterLateUpdate(float delta) {
   const double now = Now();
   for (TrailRenderer* trail : trails_) trail->Sample(now);
   // Deactivating unlists a system, so finished bursts are switched off after the walk.
-  std::vector<ParticleSystem*> finished;
+  finishedBursts_.clear();
   for (ParticleSystem* system : particleSystems_) {
-    if (system->Simulate(delta) && system->main.deactivateWhenDone) finished.push_back(system);
+    if (system->Simulate(delta) && system->main.deactivateWhenDone) {
+      finishedBursts_.push_back(system);
+    }
   }
-  for (ParticleSystem* system : finished) system->gameObject().SetActive(false);
+  for (ParticleSystem* system : finishedBursts_) system->gameObject().SetActive(false);
 }
 
 void RenderSystem::Render() {
@@ -135,10 +138,10 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::GatherCameras() {
-  std::vector<Camera*> ordered = cameras_;
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (const Camera* camera : ordered) {
+  orderedCameras_.assign(cameras_.begin(), cameras_.end());
+  StableSortInPlace(orderedCameras_.begin(), orderedCameras_.end(),
+                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (const Camera* camera : orderedCameras_) {
     const CameraProjection projection = camera->projection();
     frame_.cameras.push_back({.view = projection.ViewMatrix(),
                               .projection = projection.ProjectionMatrix(),

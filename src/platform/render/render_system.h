@@ -73,9 +73,11 @@ class RenderSystem final : public EngineSystem {
   Event<UiDrawList&> buildUi_;
   std::vector<MeshRenderer*> meshes_;
   std::vector<Camera*> cameras_;
+  std::vector<Camera*> orderedCameras_;  // by depth, rebuilt each frame in kept storage
   std::vector<Light*> lights_;
   std::vector<TrailRenderer*> trails_;
   std::vector<ParticleSystem*> particleSystems_;
+  std::vector<ParticleSystem*> finishedBursts_;  // scratch of AfterLateUpdate
   std::vector<BlobShadow*> shadows_;
 };
 

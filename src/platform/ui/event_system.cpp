@@ -22,8 +22,8 @@ PointerTarget* FindHandler(GameObject* object, Wants wants) {
 }
 
 GameObject* TopHit(const UiTree& tree, glm::vec2 position) {
-  const std::vector<RaycastHit> hits = tree.Raycast(position);
-  return hits.empty() ? nullptr : hits.front().gameObject;
+  const std::optional<RaycastHit> top = tree.TopHit(position);
+  return top ? top->gameObject : nullptr;
 }
 
 PointerTarget* PressHandlerAt(const UiTree& tree, glm::vec2 position) {

@@ -6,21 +6,23 @@
 namespace engine {
 namespace {
 
-std::vector<RectTransform*> LaidOutChildren(const Component& group) {
-  std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LaidOutChildren(const Component& group, LayoutScratch& scratch) {
+  scratch.children.clear();
   for (const Transform* child : group.transform().children()) {
     GameObject& object = child->gameObject();
     if (!object.activeSelf() || object.destroyed()) continue;
-    if (auto* rect = object.GetComponent<RectTransform>()) children.push_back(rect);
+    if (auto* rect = object.GetComponent<RectTransform>()) scratch.children.push_back(rect);
   }
-  return children;
+  return scratch.children;
 }
 
-std::vector<glm::vec2> SizesOf(const std::vector<RectTransform*>& children) {
-  std::vector<glm::vec2> sizes;
-  sizes.reserve(children.size());
-  for (const RectTransform* child : children) sizes.push_back(child->size());
-  return sizes;
+// The laid-out children's sizes, in scratch.sizes.
+std::span<const glm::vec2> MeasureChildren(const Component& group, LayoutScratch& scratch) {
+  scratch.sizes.clear();
+  for (const RectTransform* child : LaidOutChildren(group, scratch)) {
+    scratch.sizes.push_back(child->size());
+  }
+  return scratch.sizes;
 }
 
 glm::vec2 OwnSize(const Component& group) {
@@ -41,21 +43,23 @@ void Place(const std::vector<RectTransform*>& children, const std::vector<Rect>&
 }  // namespace
 
 void LinearLayoutGroup::Arrange() const {
-  const std::vector<RectTransform*> children = LaidOutChildren(*this);
-  Place(children, LayoutLinear(*this, OwnSize(*this), SizesOf(children)));
+  LayoutLinear(*this, OwnSize(*this), MeasureChildren(*this, scratch_), scratch_.cells);
+  Place(scratch_.children, scratch_.cells);
 }
 
 glm::vec2 LinearLayoutGroup::PreferredSize() const {
-  return PreferredLinearSize(*this, SizesOf(LaidOutChildren(*this)));
+  return PreferredLinearSize(*this, MeasureChildren(*this, scratch_));
 }
 
 void GridLayoutGroup::Arrange() const {
-  const std::vector<RectTransform*> children = LaidOutChildren(*this);
-  Place(children, LayoutGrid(*this, OwnSize(*this), static_cast<int>(children.size())));
+  const int count = static_cast<int>(LaidOutChildren(*this, scratch_).size());
+  LayoutGrid(*this, OwnSize(*this), count, scratch_.cells);
+  Place(scratch_.children, scratch_.cells);
 }
 
 glm::vec2 GridLayoutGroup::PreferredSize() const {
-  return PreferredGridSize(*this, OwnSize(*this), static_cast<int>(LaidOutChildren(*this).size()));
+  return PreferredGridSize(*this, OwnSize(*this),
+                           static_cast<int>(LaidOutChildren(*this, scratch_).size()));
 }
 
 void ContentSizeFitter::Fit() const {

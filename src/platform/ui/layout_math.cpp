@@ -55,8 +55,8 @@ glm::vec2 GridBlockSize(const GridLayoutSettings& settings, GridShape shape) {
 
 }  // namespace
 
-std::vector<Rect> LayoutLinear(const LinearLayoutSettings& settings, glm::vec2 containerSize,
-                               std::span<const glm::vec2> childSizes) {
+void LayoutLinear(const LinearLayoutSettings& settings, glm::vec2 containerSize,
+                  std::span<const glm::vec2> childSizes, std::vector<Rect>& rects) {
   const AxisView axis(settings.axis);
   const glm::bvec2 control{settings.childControlWidth, settings.childControlHeight};
   const glm::bvec2 expand{settings.childForceExpandWidth, settings.childForceExpandHeight};
@@ -76,8 +76,7 @@ std::vector<Rect> LayoutLinear(const LinearLayoutSettings& settings, glm::vec2 c
   const bool descending = settings.axis == LayoutAxis::Vertical;
   float cursor = descending ? inner[axis.main] - blockFree * (1.0f - alignFraction[axis.main])
                             : blockFree * alignFraction[axis.main];
-  std::vector<Rect> rects;
-  rects.reserve(childSizes.size());
+  rects.clear();
   for (const glm::vec2& childSize : childSizes) {
     glm::vec2 size = childSize;
     const float slot = childSize[axis.main] + slotExtra;
@@ -91,7 +90,6 @@ std::vector<Rect> LayoutLinear(const LinearLayoutSettings& settings, glm::vec2 c
     rects.push_back({innerOrigin + position, size});
     cursor += (descending ? -1.0f : 1.0f) * (slot + settings.spacing);
   }
-  return rects;
 }
 
 glm::vec2 PreferredLinearSize(const LinearLayoutSettings& settings,
@@ -106,8 +104,8 @@ glm::vec2 PreferredLinearSize(const LinearLayoutSettings& settings,
   return size + PaddingSize(settings.padding);
 }
 
-std::vector<Rect> LayoutGrid(const GridLayoutSettings& settings, glm::vec2 containerSize,
-                             int childCount) {
+void LayoutGrid(const GridLayoutSettings& settings, glm::vec2 containerSize, int childCount,
+                std::vector<Rect>& rects) {
   const GridShape shape = ShapeOf(settings, containerSize, childCount);
   const glm::vec2 block = GridBlockSize(settings, shape);
   const glm::vec2 inner = containerSize - PaddingSize(settings.padding);
@@ -117,8 +115,7 @@ std::vector<Rect> LayoutGrid(const GridLayoutSettings& settings, glm::vec2 conta
       settings.padding.bottom + free.y * FreeSpaceBelow(settings.childAlignment.vertical)};
   const glm::vec2 pitch = settings.cellSize + settings.spacing;
 
-  std::vector<Rect> rects;
-  rects.reserve(static_cast<size_t>(std::max(childCount, 0)));
+  rects.clear();
   for (int i = 0; i < childCount; ++i) {
     const float column = static_cast<float>(i % shape.columns);
     const float row = static_cast<float>(i / shape.columns);
@@ -126,7 +123,6 @@ std::vector<Rect> LayoutGrid(const GridLayoutSettings& settings, glm::vec2 conta
                         blockMin.y + block.y - settings.cellSize.y - row * pitch.y};
     rects.push_back({min, settings.cellSize});
   }
-  return rects;
 }
 
 glm::vec2 PreferredGridSize(const GridLayoutSettings& settings, glm::vec2 containerSize,

@@ -43,11 +43,24 @@ struct GridLayoutSettings {
   int constraintCount = 1;
 };
 
-// Child rectangles relative to the container's bottom-left corner, in child order.
-std::vector<Rect> LayoutLinear(const LinearLayoutSettings& settings, glm::vec2 containerSize,
-                               std::span<const glm::vec2> childSizes);
-std::vector<Rect> LayoutGrid(const GridLayoutSettings& settings, glm::vec2 containerSize,
-                             int childCount);
+// Child rectangles relative to the container's bottom-left corner, in child order, into
+// `rects` (emptied first, its storage kept: a layout runs every frame).
+void LayoutLinear(const LinearLayoutSettings& settings, glm::vec2 containerSize,
+                  std::span<const glm::vec2> childSizes, std::vector<Rect>& rects);
+void LayoutGrid(const GridLayoutSettings& settings, glm::vec2 containerSize, int childCount,
+                std::vector<Rect>& rects);
+inline std::vector<Rect> LayoutLinear(const LinearLayoutSettings& settings, glm::vec2 containerSize,
+                                      std::span<const glm::vec2> childSizes) {
+  std::vector<Rect> rects;
+  LayoutLinear(settings, containerSize, childSizes, rects);
+  return rects;
+}
+inline std::vector<Rect> LayoutGrid(const GridLayoutSettings& settings, glm::vec2 containerSize,
+                                    int childCount) {
+  std::vector<Rect> rects;
+  LayoutGrid(settings, containerSize, childCount, rects);
+  return rects;
+}
 
 // The size that holds every child with its padding: what a container grows to when it fits
 // its content (a scroll view's list growing as buttons are added).

@@ -23,7 +23,7 @@ TextureId AtlasTextures::Sync(const AlphaAtlas& atlas) {
 }
 
 UiQuad& UiPainter::Add(const ElementPlacement& placement, const UiRect& rect, const Color& color) {
-  UiQuad& quad = list_.Add(UiQuad{});
+  UiQuad& quad = list_->Add(UiQuad{});
   quad.rect = rect;
   quad.color = color;
   quad.rotationDegrees = placement.rotationDegrees;
@@ -35,13 +35,13 @@ UiQuad& UiPainter::Add(const ElementPlacement& placement, const UiRect& rect, co
 UiQuad& UiPainter::AddFromAtlas(const ElementPlacement& placement, const UiRect& rect,
                                 const Color& color, const AlphaAtlas& atlas,
                                 const AtlasRegion& region) {
-  atlasUses_.push_back({list_.quads.size(), &atlas, region});
+  atlasUses_.push_back({list_->quads.size(), &atlas, region});
   return Add(placement, rect, color);
 }
 
 void UiPainter::Finish() {
   for (const AtlasUse& use : atlasUses_) {
-    UiQuad& quad = list_.quads[use.quad];
+    UiQuad& quad = list_->quads[use.quad];
     quad.texture = textures_.Sync(*use.atlas);
     const float width = static_cast<float>(use.atlas->width());
     const float height = static_cast<float>(use.atlas->height());
@@ -49,6 +49,7 @@ void UiPainter::Finish() {
                use.region.height / height};
   }
   atlasUses_.clear();
+  list_ = nullptr;
 }
 
 }  // namespace engine

@@ -53,9 +53,12 @@ class AtlasTextures {
 // glyphs can grow an atlas.
 class UiPainter {
  public:
-  UiPainter(UiDrawList& list, GlyphAtlasCache& glyphs, const ShapeAtlas& shapes,
-            AtlasTextures& textures)
-      : list_(list), glyphs_(glyphs), shapes_(shapes), textures_(textures) {}
+  // Kept from frame to frame, so that its own lists keep their storage.
+  UiPainter(GlyphAtlasCache& glyphs, const ShapeAtlas& shapes, AtlasTextures& textures)
+      : glyphs_(glyphs), shapes_(shapes), textures_(textures) {}
+
+  // Paints into `list` until Finish.
+  void Begin(UiDrawList& list) { list_ = &list; }
 
   UiQuad& Add(const ElementPlacement& placement, const UiRect& rect, const Color& color);
   UiQuad& AddFromAtlas(const ElementPlacement& placement, const UiRect& rect, const Color& color,
@@ -73,7 +76,7 @@ class UiPainter {
     AtlasRegion region;
   };
 
-  UiDrawList& list_;
+  UiDrawList* list_ = nullptr;
   GlyphAtlasCache& glyphs_;
   const ShapeAtlas& shapes_;
   AtlasTextures& textures_;

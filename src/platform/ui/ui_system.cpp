@@ -46,13 +46,21 @@ const UiTree& UiSystem::DrawnTree() {
   return drawn_;
 }
 
-std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 point) {
+const UiTree& UiSystem::TreeForHitTests() {
   // On the drawn layout, but with what is shown, enabled and blocking as it is now.
   if (gathered_) {
     drawn_.Regather(Scenes());
     drawnFreeGeneration_ = Engine::Current().lifecycle().freeGeneration();
   }
-  return DrawnTree().Raycast(point);
+  return DrawnTree();
+}
+
+std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 point) {
+  return TreeForHitTests().Raycast(point);
+}
+
+std::optional<RaycastHit> UiSystem::TopHit(glm::vec2 point) {
+  return TreeForHitTests().TopHit(point);
 }
 
 bool UiSystem::wantsTextInput() const {
@@ -96,13 +104,14 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
   if (!treeReadyToPaint_) LayOutAndGather();
   treeReadyToPaint_ = false;
   if (!shapes_) shapes_ = std::make_unique<ShapeAtlas>();
-  UiPainter painter(list, glyphs_, *shapes_, textures_);
+  if (!painter_) painter_ = std::make_unique<UiPainter>(glyphs_, *shapes_, textures_);
+  painter_->Begin(list);
   for (const CanvasLayer& layer : drawn_.layers()) {
     for (const UiElement& element : layer.elements) {
-      element.graphic->Paint(painter, element.placement);
+      element.graphic->Paint(*painter_, element.placement);
     }
   }
-  painter.Finish();
+  painter_->Finish();
 }
 
 }  // namespace engine

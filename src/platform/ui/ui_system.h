@@ -44,6 +44,8 @@ class UiSystem final : public EngineSystem {
   // Every raycast target under a window point, nearest first: on the layout that was drawn,
   // with the canvases, groups and graphics shown as they stand now.
   [[nodiscard]] std::vector<RaycastHit> RaycastAll(glm::vec2 point);
+  // The nearest of them, for a question asked every frame (is the finger over the interface?).
+  [[nodiscard]] std::optional<RaycastHit> TopHit(glm::vec2 point);
   // Lays the canvases out as they stand now, for an observer that reads rectangles before
   // the frame is drawn; hit tests then see this layout.
   void LayOutNow() { LayOutAndGather(); }
@@ -60,12 +62,15 @@ class UiSystem final : public EngineSystem {
   void LayOutAndGather();
   // The drawn tree, gathered again first if objects were freed since.
   const UiTree& DrawnTree();
+  // The drawn tree with what is shown, enabled and blocking as it is now.
+  const UiTree& TreeForHitTests();
 
   Renderer* renderer_;
   glm::vec2 screenSize_{1080, 1920};
   GlyphAtlasCache glyphs_;
   std::unique_ptr<ShapeAtlas> shapes_;  // rasterised at the first draw; headless runs never
   AtlasTextures textures_;
+  std::unique_ptr<UiPainter> painter_;  // made with the shapes, at the first draw
   EventSystem events_;
   UiTree drawn_;
   std::uint64_t drawnFreeGeneration_ = 0;  // the lifecycle's when drawn_ was gathered

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_tree.h"
 
 #include "platform/engine/scene.h"
+#include "platform/engine/small_sort.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -46,7 +47,7 @@ UiTree UiTree::Gather(std::span<Scene* const> scenes) {
 }
 
 void UiTree::Regather(std::span<Scene* const> scenes) {
-  layers_.clear();
+  layerCount_ = 0;
   selectables_.clear();
   scrollRects_.clear();
   for (Scene* scene : scenes) {
@@ -55,17 +56,27 @@ void UiTree::Regather(std::span<Scene* const> scenes) {
       return true;
     });
   }
-  std::stable_sort(layers_.begin(), layers_.end(), [](const CanvasLayer& a, const CanvasLayer& b) {
+  const auto used = layers_.begin() + static_cast<std::ptrdiff_t>(layerCount_);
+  StableSortInPlace(layers_.begin(), used, [](const CanvasLayer& a, const CanvasLayer& b) {
     return a.canvas->sortOrder < b.canvas->sortOrder;
   });
+}
+
+CanvasLayer& UiTree::AddLayer(Canvas& canvas) {
+  if (layerCount_ == layers_.size()) layers_.emplace_back();
+  CanvasLayer& layer = layers_[layerCount_];
+  layer.canvas = &canvas;
+  layer.order = static_cast<int>(layerCount_);
+  layer.elements.clear();
+  ++layerCount_;
+  return layer;
 }
 
 void UiTree::Walk(GameObject& object, Inherited inherited) {
   if (!object.activeInHierarchy() || object.destroyed()) return;
   if (auto* canvas = object.GetComponent<Canvas>()) {
     if (!canvas->enabled()) return;  // a closed panel hides everything under it
-    inherited.layer = static_cast<int>(layers_.size());
-    layers_.push_back({canvas, inherited.layer, {}});
+    inherited.layer = AddLayer(*canvas).order;
   }
   object.ForEachComponent<CanvasGroup>([&inherited](const CanvasGroup& group) {
     if (!group.enabled()) return;
@@ -95,9 +106,10 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
   for (Transform* child : object.transform().children()) Walk(child->gameObject(), inherited);
 }
 
-std::vector<RaycastHit> UiTree::Raycast(glm::vec2 point) const {
-  std::vector<RaycastHit> hits;
-  for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
+template <class Visitor>
+void UiTree::VisitHits(glm::vec2 point, Visitor hit) const {
+  const std::span<const CanvasLayer> shown = layers();
+  for (auto layer = shown.rbegin(); layer != shown.rend(); ++layer) {
     if (!layer->canvas->isActiveAndEnabled()) continue;  // closed since it was gathered
     for (auto element = layer->elements.rbegin(); element != layer->elements.rend(); ++element) {
       const Graphic& graphic = *element->graphic;
@@ -105,12 +117,30 @@ std::vector<RaycastHit> UiTree::Raycast(glm::vec2 point) const {
       if (!graphic.isActiveAndEnabled() || graphic.gameObject().destroyed()) continue;
       if (!Inside(element->placement.clip, point)) continue;
       const RectTransform* rect = graphic.rectTransform();
-      if (rect && rect->ContainsScreenPoint(point)) {
-        hits.push_back({element->graphic, &element->graphic->gameObject()});
+      if (rect && rect->ContainsScreenPoint(point) &&
+          !hit(RaycastHit{element->graphic, &element->graphic->gameObject()})) {
+        return;
       }
     }
   }
+}
+
+std::vector<RaycastHit> UiTree::Raycast(glm::vec2 point) const {
+  std::vector<RaycastHit> hits;
+  VisitHits(point, [&hits](const RaycastHit& hit) {
+    hits.push_back(hit);
+    return true;
+  });
   return hits;
+}
+
+std::optional<RaycastHit> UiTree::TopHit(glm::vec2 point) const {
+  std::optional<RaycastHit> top;
+  VisitHits(point, [&top](const RaycastHit& hit) {
+    top = hit;
+    return false;
+  });
+  return top;
 }
 
 }  // namespace engine

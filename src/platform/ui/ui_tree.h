@@ -2,6 +2,7 @@
 
 #include "platform/ui/ui_painter.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,7 +44,9 @@ class UiTree {
   void Regather(std::span<Scene* const> scenes);
 
   // Canvases in drawing order: ascending sort order, then hierarchy order.
-  [[nodiscard]] const std::vector<CanvasLayer>& layers() const { return layers_; }
+  [[nodiscard]] std::span<const CanvasLayer> layers() const {
+    return {layers_.data(), layerCount_};
+  }
   [[nodiscard]] const std::vector<Selectable*>& selectables() const { return selectables_; }
   [[nodiscard]] const std::vector<ScrollRect*>& scrollRects() const { return scrollRects_; }
 
@@ -51,12 +54,21 @@ class UiTree {
   // block raycasts and masked-out parts let the pointer through, and so do graphics hidden,
   // closed or destroyed since the gathering.
   [[nodiscard]] std::vector<RaycastHit> Raycast(glm::vec2 point) const;
+  // The nearest of them, found without building the list.
+  [[nodiscard]] std::optional<RaycastHit> TopHit(glm::vec2 point) const;
 
  private:
   struct Inherited;
   void Walk(GameObject& object, Inherited inherited);
+  CanvasLayer& AddLayer(Canvas& canvas);
+  // Calls `hit` for each target under `point`, nearest first, until it returns false.
+  template <class Visitor>
+  void VisitHits(glm::vec2 point, Visitor hit) const;
 
+  // The first layerCount_ are this gathering's; the rest keep their element lists' storage
+  // for the next, so that a steady interface gathers without allocating.
   std::vector<CanvasLayer> layers_;
+  std::size_t layerCount_ = 0;
   std::vector<Selectable*> selectables_;
   std::vector<ScrollRect*> scrollRects_;
 };

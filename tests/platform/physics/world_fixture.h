@@ -54,6 +54,27 @@ class WorldFixture : public ::testing::Test {
     return tip;
   }
 
+  // A kinematic body at (0, 2, 0) with two small spheres a metre above and below it.
+  struct TwoChildBody {
+    engine::BodyId body;
+    engine::ColliderId high;
+    engine::ColliderId low;
+  };
+  TwoChildBody AddTwoChildBody() {
+    engine::BodyDesc desc;
+    desc.pose.position = {0, 2, 0};
+    desc.kinematic = true;
+    const engine::BodyId body = world.CreateBody(desc);
+    engine::ColliderDesc high;
+    high.body = body;
+    high.pose.position = {0, 1, 0};
+    high.shape = Sphere(0.2f);
+    const engine::ColliderId highChild = world.CreateCollider(high);
+    engine::ColliderDesc low = high;
+    low.pose.position = {0, -1, 0};
+    return {body, highChild, world.CreateCollider(low)};
+  }
+
   engine::ColliderId AddTrigger(engine::BodyId body, engine::ShapeDesc shape) {
     engine::ColliderDesc collider;
     collider.body = body;

@@ -1,0 +1,31 @@
+#pragma once
+// Counts the heap allocations the calling thread makes while a counting scope is open. The test
+// program that links counting_allocator.cpp replaces the global operator new and Bullet's
+// allocator to do so. (Bullet sorts its pair list into a fresh array on every step that has
+// pairs, the price of pairs in a deterministic order, so only a world without pairs can step
+// without allocating.)
+
+#include <cstddef>
+#include <string>
+
+namespace test_support {
+
+// Counts this thread's allocations while it runs: from construction, or Resume, to Stop.
+// Other threads (a writer, the sound device) are not counted.
+class AllocationCount {
+ public:
+  AllocationCount();
+  ~AllocationCount();
+  AllocationCount(const AllocationCount&) = delete;
+  AllocationCount& operator=(const AllocationCount&) = delete;
+
+  [[nodiscard]] std::size_t allocations() const;
+  [[nodiscard]] std::size_t bytes() const;
+  // The call stacks of the first few allocations counted, one frame a line, for the failure
+  // message. Read after the scope has stopped counting (see Stop).
+  [[nodiscard]] std::string FirstCallStacks() const;
+  void Stop();
+  void Resume();
+};
+
+}  // namespace test_support
