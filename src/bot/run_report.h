@@ -24,8 +24,8 @@ class RunReport {
  private:
   std::uint64_t seed_;
   // Only what the line is made of: the interface's frequent lines would cost time and memory.
-  engine::Trace::Capture capture_{
-      {"OnLevelSetup", "OnCurrencyCollected", "OnPowerUpSelected", "PlayerDamaged", "OnLevelEnd"}};
+  engine::Trace::Capture capture_{{"OnLevelSetup", "OnCurrencyCollected", "OnPowerUpSelected",
+                                   "PlayerDamaged", "OnLevelEnd", "AutoplayPress"}};
 };
 
 }  // namespace bot

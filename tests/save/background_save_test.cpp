@@ -144,6 +144,17 @@ TEST_F(BackgroundSaveTest, AFinishedWriteIsReportedAtTheEndOfAFrame) {
   EXPECT_TRUE(SaveMgr::SaveFailure());
 }
 
+TEST_F(BackgroundSaveTest, GoingToTheBackgroundWaitsForTheWriteInFlight) {
+  engine::Engine engine;
+  engine.AddSystem<FinishedSaveReporter>();
+  storage_.Hold();
+  SaveCurrency(66);
+  std::thread disk = ReleaseSoonAfterTheWriteBegins();
+  engine.SetApplicationPaused(true);
+  EXPECT_EQ(CurrencyOnDisk(), 66);
+  disk.join();
+}
+
 // The process dies while the writer is part way through: the next start finds the last good
 // record, with the half-written temporary beside it.
 TEST_F(BackgroundSaveTest, ACrashDuringABackgroundWriteLeavesTheLastGoodRecord) {
