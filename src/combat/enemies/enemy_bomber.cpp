@@ -53,16 +53,21 @@ void EnemyBomber::WindUp() {
 void EnemyBomber::Release() {
   if (HeldBomb) HeldBomb->SetActive(false);
   if (!ProjectileTemplate || !ProjectileSpawnTransform) return;
+  const PlayerController* player = GameManager::Instance().PlayerController.get();
   glm::vec3 at = ProjectileSpawnTransform->position();
-  if (_spawn == SpawnArea::Left) at.z = kLeftThrowDepth;
+  if (_spawn == SpawnArea::Left) {
+    at.z = kLeftThrowDepth;
+  } else if (player) {
+    at.z = player->BladeDepth();
+  }
   engine::GameObject& bomb = engine::Instantiate(*ProjectileTemplate, at, glm::quat(1, 0, 0, 0));
   SoundMgr::Instance().PlayOneShot(SoundType::Throw);
   auto* controller = bomb.GetComponent<BombController>();
   if (!controller) return;
   controller->Setup(Damage);
-  const PlayerController* player = GameManager::Instance().PlayerController.get();
   if (controller->Rb && player) {
-    const glm::vec3 target = player->transform().position() + glm::vec3(0, kTargetHeight, 0);
+    glm::vec3 target = player->transform().position() + glm::vec3(0, kTargetHeight, 0);
+    target.z = player->BladeDepth();
     // The bomb's own small extra pull is a ten-thousandth of gravity: left out of the aim.
     const float gravity = -engine::PhysicsWorld::kDefaultGravity.y;
     controller->Rb->AddForce(LobImpulse(at, target, controller->Rb->mass, gravity),
