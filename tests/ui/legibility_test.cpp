@@ -27,6 +27,7 @@
 #include "ui/ui_panel_menu.h"
 #include "ui/ui_panel_missions.h"
 #include "ui/ui_panel_pvp_popup.h"
+#include "ui/ui_panel_settings.h"
 #include "ui/ui_panel_top.h"
 #include "ui/ui_panel_weapon_unlock.h"
 #include "ui/ui_panel_win.h"
@@ -140,6 +141,7 @@ std::vector<Screen> Screens() {
       PanelScreen<UIPanelCustomize>("customisation"),
       PanelScreen<UIPanelPvPPopup>("duel_offer"),
       PanelScreen<UIPanelWeaponUnlock>("weapon_offer"),
+      PanelScreen<UIPanelSettings>("settings"),
       PanelScreen<UIPanelDebug>("developer"),
       PanelScreen<UIPanelWin>("win"),
       PanelScreen<UIPanelLose>("lose"),

@@ -25,7 +25,7 @@ engine::Button& AddSwitchRow(UIPanelSettings& panel, engine::Transform& card,
   ui::Label("Name", row.transform(), name, {400, 100}, {{0, 0.5f}, {150, 0}},
             {.fontSize = 58, .align = engine::HorizontalAlign::Left});
   engine::Button& button = ui::PushButton(std::string(name) + "Button", row.transform(), "",
-                                          {190, 110}, {{1, 0.5f}, {-30, 0}}, palette::kGreen);
+                                          {190, 150}, {{1, 0.5f}, {-20, 0}}, palette::kGreen);
   engine::Image& state = ui::Icon("State", button.transform(), SpriteShape::kCheck, {70, 70}, {},
                                   engine::colors::kWhite);
   panel.SwitchImages[which] = &state;
@@ -53,13 +53,13 @@ void AddLinks(engine::Transform& card, float y) {
                                     SpriteShape::kCircle};
   const engine::Color kColors[] = {palette::kBlue, palette::kPurple, palette::kTeal, palette::kRed,
                                    palette::kOrange};
-  constexpr float kPitch = 150;
+  constexpr float kPitch = 165;
   engine::RectTransform& row =
-      ui::Element("SocialMediaLinks", card, {760, 120}, {{0.5f, 1}, {0, y}});
+      ui::Element("SocialMediaLinks", card, {800, 144}, {{0.5f, 1}, {0, y}});
   auto& links = row.gameObject().AddComponent<SocialMediaLinks>();
   for (int i = 0; i < 5; ++i) {
     links.Buttons.push_back(&ui::RoundButton("LinkButton" + std::to_string(i), row.transform(),
-                                             kIcons[i], 110, {{0.5f, 0.5f}, {(i - 2) * kPitch, 0}},
+                                             kIcons[i], 144, {{0.5f, 0.5f}, {(i - 2) * kPitch, 0}},
                                              kColors[i]));
   }
 }
@@ -98,19 +98,19 @@ void BuildSettingsPanel(engine::Transform& root) {
   panel.ReducedMotionButton = &AddChoiceRow(face, "REDUCED MOTION", -510 - 2 * kChoicePitch);
   panel.ColourBlindPaletteButton =
       &AddChoiceRow(face, "COLOUR-BLIND PALETTE", -510 - 3 * kChoicePitch);
-  panel.GDPRButton = &ui::PushButton("GDPRButton", face, "PRIVACY CHOICES", {600, 110},
+  panel.GDPRButton = &ui::PushButton("GDPRButton", face, "PRIVACY CHOICES", {600, 144},
                                      {{0.5f, 1}, {0, -1250}}, palette::kPurple, 50);
   panel.GDPRButton->gameObject().SetActive(false);
   AddLinks(face, -1375);
   panel.PasswordInput = &AddPasswordField(face, -1505);
   panel.CloseButtons.push_back(&ui::CloseButton(face));
-  panel.CloseButtons.push_back(&ui::PushButton("OkButton", face, "OK", {360, 130},
+  panel.CloseButtons.push_back(&ui::PushButton("OkButton", face, "OK", {360, 150},
                                                {{0.5f, 0}, {0, 40}}, palette::kGreen, 66));
   // Looks like the version line; only its taps count.
-  engine::Button& debug = ui::PushButton("DebugButton", face, "", {170, 90}, {{0, 0}, {30, 30}},
+  engine::Button& debug = ui::PushButton("DebugButton", face, "", {170, 144}, {{0, 0}, {30, 30}},
                                          engine::colors::kClear);
   ui::Label("Version", debug.transform(), "V1.0", {160, 80}, {},
-            {.fontSize = 36, .color = kPlaceholderGrey, .outlineWidth = 0});
+            {.fontSize = 44, .color = kPlaceholderGrey});
   panel.DebugButton = &debug;
 }
 
