@@ -27,6 +27,19 @@ void BootIntoSettings(GameHarness& harness) {
   ASSERT_TRUE(UIPanelSettings::IsOpen());
 }
 
+std::string PreferencesOf(const GameHarness& harness) {
+  return test_support::ReadRawFile(harness.dataFolder() / engine::PreferenceStore::kFileName);
+}
+
+// The same data folder's files, in a fresh process.
+void RestartIntoSettings(GameHarness& restarted, const std::string& record,
+                         const std::string& preferences) {
+  restarted.WriteSaveFile(record);
+  test_support::WriteRawFile(restarted.dataFolder() / engine::PreferenceStore::kFileName,
+                             preferences);
+  BootIntoSettings(restarted);
+}
+
 std::string Shown(const std::string& button) {
   UIPanelSettings& panel = *UIPanelSettings::Instance();
   for (engine::Button* candidate :
@@ -85,15 +98,10 @@ TEST(UIPanelSettingsFeel, TheChoicesSurviveARestartOfTheWholeGame) {
       ASSERT_TRUE(first.ClickButton(button));
     }
     record = first.SavedFileText();
-    preferences =
-        test_support::ReadRawFile(first.dataFolder() / engine::PreferenceStore::kFileName);
+    preferences = PreferencesOf(first);
   }
-  // The same data folder's files, in a fresh process.
   GameHarness restarted;
-  restarted.WriteSaveFile(record);
-  test_support::WriteRawFile(restarted.dataFolder() / engine::PreferenceStore::kFileName,
-                             preferences);
-  BootIntoSettings(restarted);
+  RestartIntoSettings(restarted, record, preferences);
   EXPECT_EQ(SaveMgr::Feel(), (FeelSettings{FeelLevel::Low, FeelLevel::Off, true, true}));
   EXPECT_EQ(Shown("SCREEN SHAKEButton"), "LOW");
   EXPECT_EQ(Shown("HAPTICSButton"), "OFF");
@@ -116,14 +124,10 @@ TEST(UIPanelSettingsFeel, ReducedMotionStillsTheTorchFlames) {
     EXPECT_TRUE(FlamesFlicker());
     ASSERT_TRUE(first.ClickButton("REDUCED MOTIONButton"));
     EXPECT_FALSE(FlamesFlicker());
-    preferences =
-        test_support::ReadRawFile(first.dataFolder() / engine::PreferenceStore::kFileName);
+    preferences = PreferencesOf(first);
   }
   GameHarness restarted;
-  restarted.WriteSaveFile(kReturningPlayer);
-  test_support::WriteRawFile(restarted.dataFolder() / engine::PreferenceStore::kFileName,
-                             preferences);
-  BootIntoSettings(restarted);
+  RestartIntoSettings(restarted, kReturningPlayer, preferences);
   EXPECT_FALSE(FlamesFlicker());
   ASSERT_TRUE(restarted.ClickButton("REDUCED MOTIONButton"));
   EXPECT_TRUE(FlamesFlicker());
