@@ -114,10 +114,6 @@ class PlayerController : public engine::Component {
   // One frame of the finger steering the hand.
   void HandlePathDrawing();
 
-  // The depth the blade swings at. What flies at the fighter comes along it, so that the blade
-  // can meet it; the body is wide enough there to be hit when it does not.
-  [[nodiscard]] float BladeDepth() const;
-
  protected:
   void Update() override;
 

@@ -53,21 +53,16 @@ void EnemyBomber::WindUp() {
 void EnemyBomber::Release() {
   if (HeldBomb) HeldBomb->SetActive(false);
   if (!ProjectileTemplate || !ProjectileSpawnTransform) return;
-  const PlayerController* player = GameManager::Instance().PlayerController.get();
   glm::vec3 at = ProjectileSpawnTransform->position();
-  if (_spawn == SpawnArea::Left) {
-    at.z = kLeftThrowDepth;
-  } else if (player) {
-    at.z = player->BladeDepth();
-  }
+  if (_spawn == SpawnArea::Left) at.z = kLeftThrowDepth;
   engine::GameObject& bomb = engine::Instantiate(*ProjectileTemplate, at, glm::quat(1, 0, 0, 0));
   SoundMgr::Instance().PlayOneShot(SoundType::Throw);
   auto* controller = bomb.GetComponent<BombController>();
   if (!controller) return;
   controller->Setup(Damage);
+  const PlayerController* player = GameManager::Instance().PlayerController.get();
   if (controller->Rb && player) {
-    glm::vec3 target = player->transform().position() + glm::vec3(0, kTargetHeight, 0);
-    target.z = player->BladeDepth();
+    const glm::vec3 target = player->transform().position() + glm::vec3(0, kTargetHeight, 0);
     // The bomb's own small extra pull is a ten-thousandth of gravity: left out of the aim.
     const float gravity = -engine::PhysicsWorld::kDefaultGravity.y;
     controller->Rb->AddForce(LobImpulse(at, target, controller->Rb->mass, gravity),

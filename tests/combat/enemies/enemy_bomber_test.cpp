@@ -43,8 +43,7 @@ TEST_P(BomberThrowTest, StandsBesideItsSpotAndThrowsFromItsHand) {
   if (c.fromTheFrontLane) {
     EXPECT_FLOAT_EQ(depth, EnemyBomber::kLeftThrowDepth);
   } else {
-    EXPECT_FLOAT_EQ(depth, fighter_->BladeDepth());  // where the blade can bat it back
-    EXPECT_NE(depth, bomber.ProjectileSpawnTransform->position().z);
+    EXPECT_FLOAT_EQ(depth, bomber.ProjectileSpawnTransform->position().z);
   }
 }
 
