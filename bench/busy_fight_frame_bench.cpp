@@ -87,11 +87,16 @@ void BM_BusyFightFrameWithCoins(benchmark::State& state) {
   }
   int restarts = 0;
   std::size_t frameAllocations = 0;
+  SceneCounts shown;  // summed over the timed frames, as they ended
   for (auto _ : state) {
     const std::size_t before = bench::allocations;
     game.engine().Tick(bench::kFrameSeconds);
     frameAllocations += bench::allocations - before;
     state.PauseTiming();
+    const SceneCounts counts = Count(game.engine().activeScene());
+    shown.enemies += counts.enemies;
+    shown.coins += counts.coins;
+    shown.bursts += counts.bursts;
     if (!game.InFight()) {
       game.StartFight();
       ++restarts;
@@ -99,13 +104,14 @@ void BM_BusyFightFrameWithCoins(benchmark::State& state) {
     KeepBusy(game, ++frame);
     state.ResumeTiming();
   }
-  const SceneCounts counts = Count(game.engine().activeScene());
-  state.counters["enemies"] = counts.enemies;
-  state.counters["coins"] = counts.coins;
-  state.counters["bursts"] = counts.bursts;
+  const auto perFrame = [&state](double sum) {
+    return sum / static_cast<double>(state.iterations());
+  };
+  state.counters["enemies"] = perFrame(shown.enemies);
+  state.counters["coins"] = perFrame(shown.coins);
+  state.counters["bursts"] = perFrame(shown.bursts);
   state.counters["restarts"] = restarts;
-  state.counters["allocs/frame"] =
-      static_cast<double>(frameAllocations) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = perFrame(static_cast<double>(frameAllocations));
 }
 BENCHMARK(BM_BusyFightFrameWithCoins)
     ->Unit(benchmark::kMicrosecond)
