@@ -21,12 +21,24 @@ TrailRenderer::TrailRenderer(const TrailRenderer& other)
       emitting(other.emitting) {}
 
 void TrailRenderer::Sample(double now) {
-  while (!points_.empty() && now - points_.front().born >= time) points_.pop_front();
+  std::size_t aged = 0;
+  while (oldest_ + aged < points_.size() && now - points_[oldest_ + aged].born >= time) ++aged;
+  Forget(aged);
   if (!emitting) return;
   const glm::vec3 position = transform().position();
-  if (points_.empty() || glm::distance(points_.back().position, position) >= minVertexDistance) {
+  const bool empty = oldest_ == points_.size();
+  if (empty || glm::distance(points_.back().position, position) >= minVertexDistance) {
+    if (points_.size() == points_.capacity() && oldest_ > 0) {
+      points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(oldest_));
+      oldest_ = 0;
+    }
     points_.push_back({position, now});
   }
+}
+
+void TrailRenderer::Forget(std::size_t count) {
+  oldest_ += count;
+  if (oldest_ == points_.size()) Clear();
 }
 
 TrailPoint TrailRenderer::Styled(glm::vec3 position, double age) const {
@@ -35,10 +47,10 @@ TrailPoint TrailRenderer::Styled(glm::vec3 position, double age) const {
 }
 
 void TrailRenderer::AppendTo(RenderFrame& frame, double now) const {
-  if (points_.empty()) return;
+  if (oldest_ == points_.size()) return;
   const int first = static_cast<int>(frame.trailPoints.size());
-  for (const PathPoint& point : points_) {
-    frame.trailPoints.push_back(Styled(point.position, now - point.born));
+  for (std::size_t i = oldest_; i < points_.size(); ++i) {
+    frame.trailPoints.push_back(Styled(points_[i].position, now - points_[i].born));
   }
   const glm::vec3 head = transform().position();
   if (head != points_.back().position) frame.trailPoints.push_back(Styled(head, 0));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -29,8 +28,11 @@ class TrailRenderer : public RenderComponent<TrailRenderer> {
   bool emitting = true;
 
   // Forgets the path: the ribbon starts again from where the object is now.
-  void Clear() { points_.clear(); }
-  [[nodiscard]] int positionCount() const { return static_cast<int>(points_.size()); }
+  void Clear() {
+    points_.clear();
+    oldest_ = 0;
+  }
+  [[nodiscard]] int positionCount() const { return static_cast<int>(points_.size() - oldest_); }
 
   // Records the object's position at game time `now` and drops points older than `time`.
   void Sample(double now);
@@ -44,7 +46,13 @@ class TrailRenderer : public RenderComponent<TrailRenderer> {
   };
   TrailPoint Styled(glm::vec3 position, double age) const;
 
-  std::deque<PathPoint> points_;
+  void Forget(std::size_t count);
+
+  // The path, oldest first from `oldest_`: points that age out are skipped rather than erased,
+  // and the skipped front is reclaimed only when the buffer is full, so a trail that keeps
+  // moving reuses one buffer instead of allocating as it goes.
+  std::vector<PathPoint> points_;
+  std::size_t oldest_ = 0;
 };
 
 }  // namespace engine
