@@ -62,19 +62,12 @@ glm::vec3 BodyCentre(const engine::GameObject& root) {
   return root.transform().position();
 }
 
-// The floating health bars shown over fighters, in window pixels: each follows its body a
-// little above it, and an enemy's goes when it dies.
-std::vector<glm::vec2> ShownHealthBars(engine::Engine& engine) {
-  std::vector<glm::vec2> bars;
-  for (engine::Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
-    scene->VisitAll(false, [&bars](const engine::GameObject& object) {
-      if (object.name().starts_with(kHealthBarName)) {
-        bars.push_back(glm::vec2(object.transform().position()));
-      }
-      return true;
-    });
+// The floating health bars shown over fighters are gathered in window pixels: each follows its
+// body a little above it, and an enemy's goes when it dies.
+void NoteHealthBar(const engine::GameObject& object, std::vector<glm::vec2>& bars) {
+  if (object.name().starts_with(kHealthBarName)) {
+    bars.push_back(glm::vec2(object.transform().position()));
   }
-  return bars;
 }
 
 // A bar shown just above a body, as far as `body` is from it; empty when the bar is not over it.
@@ -122,7 +115,10 @@ void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenVie
       view.fighterTip = Project(camera, tip->transform().position(), view.screenSize, true);
     }
   }
+  // One walk of the game scene reads the bodies, the missiles and the bars shown over them.
+  std::vector<glm::vec2> bars;
   scene.VisitAll(false, [&](const engine::GameObject& object) {
+    NoteHealthBar(object, bars);
     if (object.CompareTag("Enemy") && !object.transform().parent()) {
       if (auto body = Project(camera, BodyCentre(object), view.screenSize)) {
         SeenEnemy enemy{{object.name(), *body}, std::nullopt, false};
@@ -141,7 +137,11 @@ void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenVie
     }
     return true;
   });
-  MarkStanding(view.fighter, ShownHealthBars(engine), view.enemies);
+  engine.persistentScene().VisitAll(false, [&bars](const engine::GameObject& object) {
+    NoteHealthBar(object, bars);
+    return true;
+  });
+  MarkStanding(view.fighter, bars, view.enemies);
 }
 
 void LookAtInterface(engine::Engine& engine, ScreenView& view) {

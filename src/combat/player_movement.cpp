@@ -71,7 +71,7 @@ void PlayerMovement::KeepOnStage(float fromX) {
   glm::vec3 position = transform().position();
   float low = walkway.minX;
   float high = walkway.maxX;
-  engine::Engine::Current().activeScene().ForEachObjectOfType<EnemyController>(
+  engine::Engine::Current().activeScene().ForEachComponentOfTypeAnyOrder<EnemyController>(
       [&](const EnemyController& enemy) {
         const glm::vec3 at = enemy.transform().position();
         if (enemy.IsDead || std::abs(at.y - position.y) > kSameFooting) return;

@@ -67,7 +67,7 @@ float EnemyMovement::FreeDirection(float dirX) const {
   if (player && !player->IsDead && blocks(*player)) return 0;
   // Nor does it walk into another enemy: they stand side by side, never inside one another.
   bool blocked = false;
-  engine::Engine::Current().activeScene().ForEachObjectOfType<game::EnemyController>(
+  engine::Engine::Current().activeScene().ForEachComponentOfTypeAnyOrder<game::EnemyController>(
       [&](const game::EnemyController& other) {
         blocked = blocked || (&other != EnemyController.get() && !other.IsDead && blocks(other));
       });

@@ -79,6 +79,17 @@ class Scene {
       return true;
     });
   }
+  // The same components as ForEachObjectOfType (live objects only), in no promised order: a
+  // flat pass over the scene's objects instead of a walk of its hierarchy, for per-frame
+  // questions whose answer does not depend on the order.
+  template <class T, class Visitor>
+  void ForEachComponentOfTypeAnyOrder(Visitor&& visit) const {
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const GameObject& object = *objects_[i];
+      if (object.activeInHierarchy() && !object.destroyed()) object.ForEachComponent<T>(visit);
+    }
+  }
   template <class T>
   [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
