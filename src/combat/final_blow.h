@@ -9,9 +9,11 @@ class Transform;
 
 namespace game {
 
-// The kill that ends a chapter's last section (or wins a duel) lands in slow motion, the
-// camera punching in on the body and easing back out. Reduced motion plays neither. Counted in
-// real seconds: the slow motion itself must not stretch the beat.
+// The kill that ends a chapter's last section (or wins a duel), and the fighter's own death,
+// land in slow motion, the camera punching in on the body and easing back out. Reduced motion
+// plays neither. Counted in real seconds: the slow motion itself must not stretch the beat.
+// The screens that follow wait in game time, so the beat delays them by its real length less
+// the game time it lets pass (under 0.4 s) and shortens none of their timings.
 class FinalBlow : public Singleton<FinalBlow> {
  public:
   static constexpr float kSlowScale = 0.25f;

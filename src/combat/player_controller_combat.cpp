@@ -3,6 +3,7 @@
 
 #include "combat/body_parts.h"
 #include "combat/effect_mgr.h"
+#include "combat/final_blow.h"
 #include "combat/player_controller.h"
 #include "combat/player_movement.h"
 #include "combat/round_half_even.h"
@@ -131,6 +132,7 @@ void PlayerController::Death() {
   EffectMgr::Vibrate();
   GameManager& manager = GameManager::Instance();
   if (CameraController* camera = manager.CameraController.get()) camera->RemoveAllTargets();
+  FinalBlow::Instance().Play(transform());  // the run's end lands as hard as a chapter's
   manager.Lose();
 }
 

@@ -27,6 +27,20 @@ constexpr float kPopDelaySeconds = 0.35f;
 constexpr float kPopSettleSeconds = 0.2f;
 constexpr double kCelebrateSeconds = 1.5;
 
+bool MotionReduced() {
+  return SaveMgr::Feel().ReducedMotion;
+}
+
+// A marker that keeps calling for the eye: blinking between its colour and `colour`, or, under
+// reduced motion, holding `colour` steadily.
+engine::TweenHandle Blink(engine::Image& marker, const engine::Color& colour) {
+  if (MotionReduced()) {
+    marker.color = colour;
+    return {};
+  }
+  return engine::TweenColor(marker, colour, kFlashSeconds).SetLoopsYoyo();
+}
+
 }  // namespace
 
 void LevelTrackerUI::Init() {
@@ -59,9 +73,7 @@ void LevelTrackerUI::FailedSetup() {
   ShowMarkers(manager.CurrentLevel);
   Flashing.Kill();
   for (int section = 0; section <= manager.CurrentSection; ++section) {
-    if (engine::Image* marker = Marker(section)) {
-      engine::TweenColor(*marker, FailedColor, kFlashSeconds).SetLoopsYoyo();
-    }
+    if (engine::Image* marker = Marker(section)) Blink(*marker, FailedColor);
   }
 }
 
@@ -80,7 +92,7 @@ void LevelTrackerUI::CompleteSection() {
 
 void LevelTrackerUI::Flash(engine::Image& image) {
   Flashing.Kill();
-  Flashing = engine::TweenColor(image, CurrentColor, kFlashSeconds).SetLoopsYoyo();
+  Flashing = Blink(image, CurrentColor);
 }
 
 void LevelTrackerUI::FillIn(engine::Image& image) {
@@ -119,22 +131,31 @@ engine::Routine LevelTrackerUI::FadeOutLater() {
   if (!Animating && CanvasGroup) engine::TweenFade(*CanvasGroup, 0, kFadeSeconds);
 }
 
+// Under reduced motion the strip and the cleared marker stay put: the marker only fills in, at
+// the same moment, and the strip is held up for as long.
 engine::Routine LevelTrackerUI::AnimateSectionComplete() {
   Animating = true;
+  const bool moving = !MotionReduced();
   auto* rect = gameObject().GetComponent<engine::RectTransform>();
-  engine::TweenScale(transform(), kZoomScale, kZoomSeconds);
-  if (rect) engine::TweenAnchoredY(*rect, kZoomedY, kZoomSeconds);
+  if (moving) {
+    engine::TweenScale(transform(), kZoomScale, kZoomSeconds);
+    if (rect) engine::TweenAnchoredY(*rect, kZoomedY, kZoomSeconds);
+  }
   co_await engine::WaitSeconds(kZoomSeconds);
 
   if (engine::Image* cleared = Marker(GameManager::Instance().CurrentSection - 1)) {
     cleared->color = CompletedColor;
-    cleared->transform().SetLocalScale({kPopScale, kPopScale, 1});
-    engine::TweenScale(cleared->transform(), 1, kPopSettleSeconds).SetDelay(kPopDelaySeconds);
+    if (moving) {
+      cleared->transform().SetLocalScale({kPopScale, kPopScale, 1});
+      engine::TweenScale(cleared->transform(), 1, kPopSettleSeconds).SetDelay(kPopDelaySeconds);
+    }
   }
   co_await engine::WaitSeconds(kCelebrateSeconds);
 
-  engine::TweenScale(transform(), 1, kZoomSeconds);
-  if (rect) engine::TweenAnchoredY(*rect, kRestingY, kZoomSeconds);
+  if (moving) {
+    engine::TweenScale(transform(), 1, kZoomSeconds);
+    if (rect) engine::TweenAnchoredY(*rect, kRestingY, kZoomSeconds);
+  }
   Animating = false;
 }
 

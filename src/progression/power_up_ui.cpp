@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <vector>
 
 #include "combat/line_draw.h"
 #include "combat/player_controller.h"
@@ -40,10 +41,31 @@ constexpr glm::vec3 kAboveFighter{0, 2, 0};
 constexpr float kScreenFadeSeconds = 0.15f;
 constexpr double kAdSelectionPause = 0.25;
 
-// The hint greets a player in the first room of the first chapter, until a chapter is won.
+// The first power-up room of the chapter list: the one a new player meets first.
+struct RoomPlace {
+  int chapter = -1;
+  int section = -1;
+};
+RoomPlace FirstPowerUpRoom() {
+  const std::vector<LevelData>& chapters = DbMgr::Instance().Tables().LevelDb.Data;
+  for (std::size_t chapter = 0; chapter < chapters.size(); ++chapter) {
+    const std::vector<Section>& sections = chapters[chapter].Sections;
+    for (std::size_t section = 0; section < sections.size(); ++section) {
+      if (sections[section].Stage == StageType::PowerUp) {
+        return {static_cast<int>(chapter), static_cast<int>(section)};
+      }
+    }
+  }
+  return {};
+}
+
+// The hint greets a player in the first power-up room they meet, for as long as they have never
+// been recorded past the first chapter.
 bool WantsHint() {
   const SaveData& saved = *SaveMgr::SaveData;
-  return saved.CurrentLevel == 1 && saved.CurrentSection == 1 && saved.BestChapter <= 0;
+  const RoomPlace first = FirstPowerUpRoom();
+  return saved.CurrentLevel == first.chapter && saved.CurrentSection == first.section &&
+         saved.BestChapter <= 0;
 }
 
 // Where the fighter stands on the screen, so a taken card can fly into it.

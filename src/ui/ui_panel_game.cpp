@@ -36,9 +36,14 @@ void UIPanelGame::ShowHitCounter() {
   HideCombo.Kill();
   auto* group = HitComboText->gameObject().GetComponent<engine::CanvasGroup>();
   if (group) group->alpha = 1;
+  // Each rise pops the counter in from small; reduced motion shows it at its size at once.
   engine::Transform& counter = HitComboText->transform();
-  counter.SetLocalScale(glm::vec3(kComboPopScale));
-  engine::TweenScale(counter, 1, kComboPopSeconds);
+  if (SaveMgr::Feel().ReducedMotion) {
+    counter.SetLocalScale(glm::vec3(1));
+  } else {
+    counter.SetLocalScale(glm::vec3(kComboPopScale));
+    engine::TweenScale(counter, 1, kComboPopSeconds);
+  }
   HitComboText->text = "HIT\nx" + std::to_string(GameManager::Instance().HitCombo);
   if (group)
     HideCombo = engine::TweenFade(*group, 0, kComboFadeSeconds).SetDelay(kComboHoldSeconds);

@@ -46,7 +46,9 @@ TEST_F(PowerUpRoomFlowTest, ANewPlayerFightsThreeSectionsTakesACardAndFightsOn) 
 
   ASSERT_TRUE(harness.StepUntil([&] { return Raised("OnEnterUpgrade") == 1; }, 20.0));
   EXPECT_TRUE(manager().InPowerUp);
+  EXPECT_TRUE(screen().TutorialPanel->activeSelf()) << "the first room greets with the hint";
   TakeAFreeCard(0);
+  EXPECT_FALSE(screen().TutorialPanel->activeSelf());
   harness.StepSeconds(3.1);
   ASSERT_TRUE(harness.ClickButton("ContinueButton"));  // NO THANKS
 

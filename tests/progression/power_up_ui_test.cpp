@@ -25,13 +25,15 @@ class PowerUpUITest : public PowerUpRoomFixture {
   bool HintShown() { return screen().TutorialPanel->activeSelf(); }
 };
 
-TEST_F(PowerUpUITest, TheHintGreetsOnlyANewPlayerInTheFirstSectionOfLevelOne) {
+// The first room a new player meets is the first chapter's; the second chapter's comes next.
+TEST_F(PowerUpUITest, TheHintGreetsOnlyANewPlayerInTheFirstPowerUpRoom) {
+  constexpr int kSecondChaptersRoom = 2;
   const struct {
     int level, section, bestChapter;
     bool hint;
   } cases[] = {
-      {1, 1, 0, true},  {1, 1, -1, true}, {1, 1, 1, false},
-      {0, 1, 0, false}, {1, 2, 0, false}, {2, 1, 0, false},
+      {0, kFirstRoom, 0, true},      {0, kFirstRoom, -1, true},          {0, kFirstRoom, 1, false},
+      {0, kFirstRoom - 1, 0, false}, {1, kSecondChaptersRoom, 0, false}, {1, 1, 0, false},
   };
   harness.Boot();
   harness.Step();
@@ -51,8 +53,8 @@ TEST_F(PowerUpUITest, TheHintGreetsOnlyANewPlayerInTheFirstSectionOfLevelOne) {
 TEST_F(PowerUpUITest, AdvertCardsNeverShowTheHint) {
   harness.Boot();
   harness.Step();
-  harness.save().CurrentLevel = 1;
-  harness.save().CurrentSection = 1;
+  harness.save().CurrentLevel = 0;
+  harness.save().CurrentSection = kFirstRoom;  // where a free selection would show it
   screen().Show(SelectionType::Ad);
   EXPECT_FALSE(HintShown());
   EXPECT_TRUE(TopBarShown());

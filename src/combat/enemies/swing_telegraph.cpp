@@ -22,6 +22,7 @@ constexpr float kRayWidth = 0.12f;
 constexpr float kCoreSize = 0.45f;
 constexpr float kTurnDegreesPerSecond = 180;  // the rays twinkle round
 constexpr float kReducedMotionBrightness = 0.7f;
+constexpr float kFirstGlow = 0.5f;  // of the peak, as the lead begins
 
 double Now() {
   return engine::Engine::Current().time().timeSeconds();
@@ -57,8 +58,10 @@ float SwingTelegraph::Brightness() const {
   float lit = 0;
   const double toBlow = nextBlowAt_ - now;
   if (toBlow >= 0 && toBlow <= kLeadSeconds) {
+    // Lit at once, at half its peak, and swelling from there: the whole lead is there to react
+    // in. A glint that crept up from nothing showed plainly only in its last tenth of a second.
     const auto share = static_cast<float>(1 - toBlow / kLeadSeconds);
-    lit = share * share;  // slow at first, then fast: the eye catches the rise
+    lit = kFirstGlow + (1 - kFirstGlow) * share;
   }
   // A blow due this frame has landed even before Update books it.
   const double sinceBlow = now - (nextBlowAt_ <= now ? nextBlowAt_ : lastBlowAt_);

@@ -11,8 +11,8 @@ class MeshRenderer;
 
 namespace game {
 
-// The glint that tells a player a blow is coming: a small star on the weapon that swells over
-// the last kLeadSeconds before the blow sets out, flashes as it does and fades. It runs on game
+// The glint that tells a player a blow is coming: a small star on the weapon that lights up
+// kLeadSeconds before the blow sets out, swells until it does, flashes and fades. It runs on game
 // time, so a hit-stop or the slow motion stretches it with the blow it announces. With reduced
 // motion it glows and fades without the flash.
 class SwingTelegraph : public engine::Component {
