@@ -89,6 +89,11 @@ void SaveMgr::Save() {
   if (!background_) Flush();
 }
 
+void SaveMgr::SaveOtherFile(engine::Storage& storage, std::string_view name, std::string text) {
+  writer_.Submit({&storage, std::string(name), std::move(text)});
+  if (!background_) Flush();
+}
+
 void SaveMgr::WriteInBackground(bool background) {
   background_ = background;
 }
@@ -99,7 +104,13 @@ void SaveMgr::Flush() {
 }
 
 void SaveMgr::DeliverFinishedWrites() {
-  for (const engine::Result<>& written : writer_.TakeFinished()) Report(written);
+  for (const SaveWriter::Finished& finished : writer_.TakeFinished()) {
+    if (finished.storage == storage_ && finished.name == kFileName) {
+      Report(finished.written);
+    } else if (!finished.written) {
+      LogWriteFailure(finished.written.error());
+    }
+  }
 }
 
 void SaveMgr::Report(const engine::Result<>& written) {
