@@ -5,7 +5,8 @@
 // times the whole program the way a player starts it, from exec to exit, stopped at that same
 // frame: headless, and offscreen with a window, GL and a screenshot. Exit is included there, so
 // it is an upper bound on the time to the first menu frame. Every run gets a fresh data folder,
-// as on a first launch.
+// as on a first launch, on the disk or in memory: a headless first launch writes its record
+// before going on, so on a busy disk its syncs outweigh the rest.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -30,10 +31,21 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMostFramesToTheMenu = 600;
 
+// Where the data folder lives: the temporary folder's disk, whose syncs a first launch's saves
+// wait for (headless runs write before a save returns), or memory, which leaves the work alone.
+enum class DataDisk { kTemporary, kMemory };
+
+std::filesystem::path DataRoot(DataDisk disk) {
+  return disk == DataDisk::kMemory ? std::filesystem::path("/dev/shm")
+                                   : std::filesystem::temp_directory_path();
+}
+
 struct FreshFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("riposte-cold-start-" + std::to_string(std::random_device()()));
-  FreshFolder() { std::filesystem::create_directories(path); }
+  std::filesystem::path path;
+  explicit FreshFolder(DataDisk disk)
+      : path(DataRoot(disk) / ("riposte-cold-start-" + std::to_string(std::random_device()()))) {
+    std::filesystem::create_directories(path);
+  }
   ~FreshFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
@@ -45,6 +57,7 @@ struct FreshFolder {
 // The game as `riposte --headless` opens it, from the splash; returns the frame whose draw first
 // showed the game scene (the menu), or 0 if it never came.
 struct StartedGame {
+  explicit StartedGame(DataDisk disk) : folder(disk) {}
   FreshFolder folder;
   engine::NullRenderer renderer;
   engine::NullAudioDevice audio;
@@ -68,21 +81,28 @@ struct StartedGame {
   }
 };
 
+const char* DiskLabel(DataDisk disk) {
+  return disk == DataDisk::kMemory ? "data in memory" : "data on disk";
+}
+
+// range(0): the DataDisk.
 void BM_InProcess(benchmark::State& state) {
+  const auto disk = static_cast<DataDisk>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = std::make_unique<StartedGame>();
+    auto game = std::make_unique<StartedGame>(disk);
     state.ResumeTiming();
     if (game->RunToTheMenu() == 0) state.SkipWithError("the menu never came");
     state.PauseTiming();
     game.reset();
     state.ResumeTiming();
   }
+  state.SetLabel(DiskLabel(disk));
 }
-BENCHMARK(BM_InProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::int64_t FramesToTheMenu() {
-  static const std::int64_t frames = StartedGame().RunToTheMenu();
+  static const std::int64_t frames = StartedGame(DataDisk::kMemory).RunToTheMenu();
   return frames;
 }
 
@@ -107,9 +127,11 @@ int RunGame(std::vector<std::string> arguments, bool offscreen) {
   return WEXITSTATUS(status);
 }
 
-// range(0): 0 headless, 1 offscreen window with a screenshot of the menu.
+// range(0): 0 headless, 1 offscreen window with a screenshot of the menu; range(1): the
+// DataDisk.
 void BM_Process(benchmark::State& state) {
   const bool offscreen = state.range(0) != 0;
+  const auto disk = static_cast<DataDisk>(state.range(1));
   const std::int64_t frames = FramesToTheMenu();
   if (frames == 0) {
     state.SkipWithError("the menu never came");
@@ -117,7 +139,7 @@ void BM_Process(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    FreshFolder folder;
+    FreshFolder folder(disk);
     std::vector<std::string> arguments{"--frames", std::to_string(frames), "--data-dir",
                                        folder.path.string()};
     if (offscreen) {
@@ -132,9 +154,9 @@ void BM_Process(benchmark::State& state) {
       return;
     }
   }
-  state.SetLabel(offscreen ? "offscreen" : "headless");
+  state.SetLabel(std::string(offscreen ? "offscreen, " : "headless, ") + DiskLabel(disk));
 }
-BENCHMARK(BM_Process)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Process)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

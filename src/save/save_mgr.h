@@ -86,6 +86,10 @@ class SaveMgr {
  private:
   static engine::Storage& storage();
   static engine::PreferenceStore& preferences();
+  // Hands the job to the writer in the background; otherwise writes it before returning.
+  static void Write(SaveWriter::Job job);
+  // The record's outcome is reported; another file's failure is logged.
+  static void Deliver(const SaveWriter::Finished& finished);
   static void Report(const engine::Result<>& written);
 
   static engine::Storage* storage_;
