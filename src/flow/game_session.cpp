@@ -41,9 +41,13 @@ engine::Result<> GameSession::Load(const SessionFolders& folders, bool headless,
                                    std::optional<engine::Services> services,
                                    engine::DesktopAdsMode ads) {
   // The clips take longer to make than the rest of start-up; they are first needed when the
-  // game scene is built.
-  soundsInMaking_ =
-      std::async(std::launch::async, engine::SynthesiseStandardSounds, kClipSampleRate);
+  // game scene is built. A device that plays nothing needs their names only.
+  if (devices_.audio.audible()) {
+    soundsInMaking_ =
+        std::async(std::launch::async, engine::SynthesiseStandardSounds, kClipSampleRate);
+  } else {
+    sounds_ = engine::SilentStandardSounds(kClipSampleRate);
+  }
   auto dataFolder = engine::Storage::ResolveFolder(folders.data);
   if (!dataFolder.ok()) return engine::Failure{dataFolder.error()};
   storage_ = std::make_unique<engine::Storage>(dataFolder.value());

@@ -49,13 +49,6 @@ bool ReadRecordFile(engine::Storage& storage, std::string_view name, const Recor
   return true;
 }
 
-engine::Result<> WriteRecordFile(engine::Storage& storage, std::string_view name,
-                                 std::string_view text) {
-  engine::Result<> written = storage.WriteText(name, text);
-  if (!written) LogWriteFailure(written.error());
-  return written;
-}
-
 void LogWriteFailure(std::string_view failure) {
   engine::Log::Error("Unable to save data!\nException: " + std::string(failure));
 }

@@ -24,9 +24,6 @@ using RecordTextReader = std::function<std::optional<std::string>(std::string_vi
 // half-written "<name>.tmp" of an interrupted write is removed first.
 bool ReadRecordFile(engine::Storage& storage, std::string_view name, const RecordTextReader& read);
 
-// Writes the text; a failure is logged (LogWriteFailure) and returned.
-engine::Result<> WriteRecordFile(engine::Storage& storage, std::string_view name,
-                                 std::string_view text);
 // Logs "Unable to save data!\nException: <failure>".
 void LogWriteFailure(std::string_view failure);
 

@@ -85,8 +85,23 @@ void SaveMgr::Save() {
     engine::Log::Error("Unable to save data!\nException: no record has been loaded");
     return;
   }
-  writer_.Submit({&storage(), std::string(kFileName), RecordToText(*SaveData)});
-  if (!background_) Flush();
+  Write({&storage(), std::string(kFileName), RecordToText(*SaveData)});
+}
+
+void SaveMgr::SaveOtherFile(engine::Storage& storage, std::string_view name, std::string text) {
+  Write({&storage, std::string(name), std::move(text)});
+}
+
+void SaveMgr::Write(SaveWriter::Job job) {
+  if (background_) {
+    writer_.Submit(std::move(job));
+    return;
+  }
+  // Written on this thread, with no hand-over to wait for: after what the writer still holds,
+  // so that the files land in the order they were saved.
+  Flush();
+  engine::Result<> written = job.storage->WriteText(job.name, job.text);
+  Deliver({job.storage, std::move(job.name), std::move(written)});
 }
 
 void SaveMgr::WriteInBackground(bool background) {
@@ -99,7 +114,15 @@ void SaveMgr::Flush() {
 }
 
 void SaveMgr::DeliverFinishedWrites() {
-  for (const engine::Result<>& written : writer_.TakeFinished()) Report(written);
+  for (const SaveWriter::Finished& finished : writer_.TakeFinished()) Deliver(finished);
+}
+
+void SaveMgr::Deliver(const SaveWriter::Finished& finished) {
+  if (finished.storage == storage_ && finished.name == kFileName) {
+    Report(finished.written);
+  } else if (!finished.written) {
+    LogWriteFailure(finished.written.error());
+  }
 }
 
 void SaveMgr::Report(const engine::Result<>& written) {

@@ -62,6 +62,12 @@ class SaveMgr {
   // background, a save asked for while another is being written replaces any save still
   // waiting: the newest record is written next.
   static void Save();
+  // Writes another record file of a data folder the way Save() writes the record: the text
+  // as it is handed over, in the background or before returning as WriteInBackground says,
+  // waited for by Flush(); a newer text for the same file replaces one still waiting. Such
+  // bookkeeping is best effort: a failure is logged, and is no failure of the record.
+  // `storage` must outlive the write (see Flush).
+  static void SaveOtherFile(engine::Storage& storage, std::string_view name, std::string text);
   // Why the last save failed; empty when it succeeded (or none was tried). The run shows a
   // notice and warns once per cause while it is set.
   static const std::optional<std::string>& SaveFailure() { return saveFailure_; }
@@ -80,6 +86,10 @@ class SaveMgr {
  private:
   static engine::Storage& storage();
   static engine::PreferenceStore& preferences();
+  // Hands the job to the writer in the background; otherwise writes it before returning.
+  static void Write(SaveWriter::Job job);
+  // The record's outcome is reported; another file's failure is logged.
+  static void Deliver(const SaveWriter::Finished& finished);
   static void Report(const engine::Result<>& written);
 
   static engine::Storage* storage_;

@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,18 +11,24 @@
 
 namespace game {
 
-// Writes one file's text on a thread of its own, so that the syncs of a crash-safe write
+// Writes record files on a thread of its own, so that the syncs of a crash-safe write
 // (Storage::WriteText) never hold up a frame. Text handed over while a write is in flight
-// waits as the one pending text, and newer text replaces it: a burst of saves writes at most
-// twice, and the last text always lands. The writer never logs; what each write came to is
-// collected for the owner to take on its own thread, in the order the writes finished.
-// Submit, WaitIdle and TakeFinished are called from one thread.
+// waits as its file's one pending text, and newer text for the same file replaces it: a burst
+// of saves of one file writes it at most twice, and its last text always lands. Files are
+// written in the order their pending texts were first handed over. The writer never logs; what
+// each write came to is collected for the owner to take on its own thread, in the order the
+// writes finished. Submit, WaitIdle and TakeFinished are called from one thread.
 class SaveWriter {
  public:
   struct Job {
     engine::Storage* storage = nullptr;  // must outlive the job: see WaitIdle
     std::string name;
     std::string text;
+  };
+  struct Finished {
+    const engine::Storage* storage = nullptr;
+    std::string name;
+    engine::Result<> written;
   };
 
   SaveWriter() = default;
@@ -37,7 +42,7 @@ class SaveWriter {
   // Returns once nothing is pending or being written.
   void WaitIdle();
   // What the writes finished since the last call came to, oldest first.
-  std::vector<engine::Result<>> TakeFinished();
+  std::vector<Finished> TakeFinished();
 
  private:
   void WriteUntilStopped();
@@ -45,10 +50,10 @@ class SaveWriter {
   std::mutex mutex_;
   std::condition_variable wake_;  // a job is pending, or the writer must stop
   std::condition_variable idle_;  // nothing is pending or being written
-  std::optional<Job> pending_;
+  std::vector<Job> pending_;      // one per file, oldest first
   bool writing_ = false;
   bool stopping_ = false;
-  std::vector<engine::Result<>> finished_;
+  std::vector<Finished> finished_;
   std::thread thread_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/storage/storage.h"
 #include "save/record_file.h"
 #include "save/record_json.h"
+#include "save/save_mgr.h"
 
 namespace game {
 
@@ -24,20 +25,25 @@ class SelfSavingRecord {
 
   static std::string FileName() { return std::string(engine::SimpleTypeName<T>()) + ".save"; }
 
-  // Stamps the record with the current local time and writes it; a failure is logged.
+  // Stamps the record with the current local time and hands its text to the saved record's
+  // writer (SaveMgr::SaveOtherFile): written in the background in a window, at once headless.
+  // The bookkeeping is best effort: a failure is logged and the next save tries again.
   void Save(engine::Storage& storage) {
     Timestamp = engine::Clock::Current().Now().ToGeneralString();
-    // The bookkeeping is best effort: a failure is logged and the next save tries again.
-    (void)WriteRecordFile(storage, FileName(), RecordToText(static_cast<const T&>(*this)));
+    SaveMgr::SaveOtherFile(storage, FileName(), RecordToText(static_cast<const T&>(*this)));
   }
 
-  // The stored record, or a new one when there is none or none of its versions reads.
+  // The stored record, or a new one when there is none or none of its versions reads. A write
+  // still in flight is the newest version of the file.
   static T Load(engine::Storage& storage) {
+    SaveMgr::Flush();
     return LoadRecordFile<T>(storage, FileName()).value_or(T{});
   }
 
-  // Removes the file (and its backup) if there is one.
+  // Removes the file (and its backup) if there is one, after any write still in flight, which
+  // would bring it back.
   static void Delete(engine::Storage& storage) {
+    SaveMgr::Flush();
     if (engine::Result<> removed = storage.Delete(FileName()); !removed) {
       engine::Log::Error(removed.error());
     }

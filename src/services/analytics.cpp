@@ -55,7 +55,9 @@ void Analytics::Init(engine::Storage& storage) {
   AnalyticsInitialized = false;
   analytics.attributionStart_ = AdManager::OnAdSdkInitialized.Subscribe(InitAttribution);
   InitializeAnalyticsService();
-  LogRetentionUA();
+  // One write for the start: the launch counted, or the record as loaded when the clock is
+  // behind it.
+  CountLaunch();
   SaveData();
 }
 
@@ -116,13 +118,17 @@ void Analytics::LogRewardedWatchedUA() {
 }
 
 void Analytics::LogRetentionUA() {
+  if (CountLaunch()) SaveData();
+}
+
+bool Analytics::CountLaunch() {
   const engine::DateTime now = engine::Clock::Current().UtcNow();
   if (Data.InstallTime.empty()) Data.InstallTime = now.ToInvariantString();
   const engine::DateTime lastLogin = ParseStoredTime(Data.LastLogin);
   const engine::DateTime installed = ParseStoredTime(Data.InstallTime);
   if (now < lastLogin || now < installed) {
     engine::Log::Error("error logging retention: sanity check, possible cheater");
-    return;
+    return false;
   }
   const int days = (now - installed).days();
   if (now.date() > lastLogin.date()) {
@@ -130,7 +136,7 @@ void Analytics::LogRetentionUA() {
   }
   Data.SessionCount += 1;
   Data.LastLogin = now.ToInvariantString();
-  SaveData();
+  return true;
 }
 
 }  // namespace game

@@ -46,6 +46,9 @@ class Analytics : public engine::Component {
 
  private:
   static void SaveData();
+  // LogRetentionUA without the save; false when the clock is behind the record (nothing
+  // counted).
+  static bool CountLaunch();
 
   static inline engine::Storage* storage_ = nullptr;
   engine::Subscription attributionStart_;

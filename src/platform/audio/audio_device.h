@@ -18,6 +18,8 @@ class AudioDevice {
   // focus or is minimised.
   virtual void SetPaused(bool paused) = 0;
   [[nodiscard]] virtual bool paused() const = 0;
+  // False when nothing played is ever heard, so the clips need no samples.
+  [[nodiscard]] virtual bool audible() const { return true; }
 };
 
 class NullAudioDevice final : public AudioDevice {
@@ -25,6 +27,7 @@ class NullAudioDevice final : public AudioDevice {
   void Play(AudioClipPtr, float) override {}
   void SetPaused(bool paused) override { paused_ = paused; }
   bool paused() const override { return paused_; }
+  bool audible() const override { return false; }
 
  private:
   bool paused_ = false;

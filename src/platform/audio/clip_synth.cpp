@@ -1,6 +1,7 @@
 #include "platform/audio/clip_synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -127,16 +128,44 @@ AudioClip SynthesiseThrow(int sampleRate) {
   });
 }
 
+namespace {
+
+struct Recipe {
+  AudioClipPtr StandardSounds::*clip;
+  const char* name;
+  AudioClip (*synthesise)(int sampleRate);
+};
+
+constexpr std::array<Recipe, 11> kRecipes{{
+    {&StandardSounds::clash, "ClashSound", SynthesiseClash},
+    {&StandardSounds::impact, "ImpactSound", SynthesiseImpact},
+    {&StandardSounds::explode, "ExplodeSound", SynthesiseExplosion},
+    {&StandardSounds::shootArrow, "ShootArrowSound", SynthesiseBowShot},
+    {&StandardSounds::collectMoney, "CollectMoneySound", SynthesiseCoins},
+    {&StandardSounds::throwBomb, "ThrowSound", SynthesiseThrow},
+    {&StandardSounds::collectHeart, "CollectHeartSound", SynthesiseHeart},
+    {&StandardSounds::upgrade, "UpgradeSound", SynthesiseUpgrade},
+    {&StandardSounds::button, "ButtonSound", SynthesiseButtonTick},
+    {&StandardSounds::win, "WinSound", SynthesiseWinFanfare},
+    {&StandardSounds::lose, "LoseSound", SynthesiseLosePhrase},
+}};
+
+}  // namespace
+
 StandardSounds SynthesiseStandardSounds(int sampleRate) {
-  const auto share = [](AudioClip clip) {
-    return std::make_shared<const AudioClip>(std::move(clip));
-  };
-  return {share(SynthesiseClash(sampleRate)),      share(SynthesiseImpact(sampleRate)),
-          share(SynthesiseExplosion(sampleRate)),  share(SynthesiseBowShot(sampleRate)),
-          share(SynthesiseCoins(sampleRate)),      share(SynthesiseThrow(sampleRate)),
-          share(SynthesiseHeart(sampleRate)),      share(SynthesiseUpgrade(sampleRate)),
-          share(SynthesiseButtonTick(sampleRate)), share(SynthesiseWinFanfare(sampleRate)),
-          share(SynthesiseLosePhrase(sampleRate))};
+  StandardSounds sounds;
+  for (const Recipe& recipe : kRecipes) {
+    sounds.*recipe.clip = std::make_shared<const AudioClip>(recipe.synthesise(sampleRate));
+  }
+  return sounds;
+}
+
+StandardSounds SilentStandardSounds(int sampleRate) {
+  StandardSounds sounds;
+  for (const Recipe& recipe : kRecipes) {
+    sounds.*recipe.clip = std::make_shared<const AudioClip>(AudioClip{recipe.name, sampleRate, {}});
+  }
+  return sounds;
 }
 
 }  // namespace engine

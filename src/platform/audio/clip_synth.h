@@ -22,6 +22,9 @@ struct StandardSounds {
 // Deterministic: the same samples on every run. Each clip peaks at 0.9 and starts and ends at
 // silence.
 StandardSounds SynthesiseStandardSounds(int sampleRate);
+// The same clips by name, without samples, for a device that plays nothing: what the game asks
+// to hear stays the same and costs nothing to make.
+StandardSounds SilentStandardSounds(int sampleRate);
 
 // The sounds of a fight.
 AudioClip SynthesiseClash(int sampleRate);

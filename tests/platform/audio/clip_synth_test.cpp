@@ -143,6 +143,18 @@ TEST(ClipSynthTest, TheNewerSoundsHaveTheirCharacter) {
   }
 }
 
+// A device that plays nothing gets the clips by the same names, so what the game asks to hear
+// is the same whether or not anyone listens.
+TEST(ClipSynthTest, SilentClipsCarryTheSynthesisedNames) {
+  const StandardSounds silent = SilentStandardSounds(kRate);
+  for (const ClipCase& c : kClips) {
+    ASSERT_TRUE(silent.*c.clip) << c.name;
+    EXPECT_EQ((silent.*c.clip)->name, ClipOf(c.clip).name);
+    EXPECT_TRUE((silent.*c.clip)->samples.empty()) << c.name;
+    EXPECT_EQ((silent.*c.clip)->sampleRate, kRate) << c.name;
+  }
+}
+
 TEST(ClipSynthTest, SynthesisIsDeterministic) {
   EXPECT_EQ(SynthesiseExplosion(kRate).samples, SynthesiseExplosion(kRate).samples);
   EXPECT_EQ(SynthesiseLosePhrase(kRate).samples, SynthesiseLosePhrase(kRate).samples);
