@@ -13,7 +13,7 @@ void AssignShellGroup(engine::Collider& shell, FighterGroups groups) {
 }
 
 void AssignTipGroup(engine::Collider& tip, FighterGroups groups) {
-  tip.collisionMask = ~(groups.shell | groups.body);
+  tip.collisionMask = ~(groups.shell | groups.body | groups.tipPassesThrough);
 }
 
 void AssignBodyGroups(const SkinData& body, FighterGroups groups) {

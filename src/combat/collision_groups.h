@@ -22,13 +22,18 @@ class SkinData;
 // bones either, since a locked (kinematic) body cannot give way and would launch whatever it
 // pressed into the air. Its weapon tip ignores its own shell and bones, so a swing never strikes
 // its own wielder, and strikes the other side's shell and bones.
+// Arrows fly in a group of their own: only the fighter's blade and the stage stop them. An enemy's
+// blade lets them through, so an arrow never silences the blade it passes nor is silenced by it.
+inline constexpr std::uint32_t kArrowGroup = 1u << 7;
+
 struct FighterGroups {
   std::uint32_t shell = 0;
   std::uint32_t body = 0;
+  std::uint32_t tipPassesThrough = 0;  // what its weapon tip ignores besides its own side
 };
 
 inline constexpr FighterGroups kPlayerGroups{1u << 1, 1u << 2};
-inline constexpr FighterGroups kEnemyGroups{1u << 3, 1u << 4};
+inline constexpr FighterGroups kEnemyGroups{1u << 3, 1u << 4, kArrowGroup};
 inline constexpr std::uint32_t kEveryShell = kPlayerGroups.shell | kEnemyGroups.shell;
 inline constexpr std::uint32_t kEveryBody = kPlayerGroups.body | kEnemyGroups.body;
 

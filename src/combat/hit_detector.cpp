@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "combat/effect_mgr.h"
+#include "combat/enemies/arrow_controller.h"
 #include "combat/enemies/enemy_standard.h"
 #include "combat/enemies/follow_recorded_attack.h"
 #include "combat/hit_effect.h"
@@ -10,7 +11,6 @@
 #include "combat/sound_mgr.h"
 #include "combat/unit_vector.h"
 #include "core/object_pooler.h"
-#include "data/db_mgr.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -19,7 +19,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
-#include "save/save_mgr.h"
 
 namespace game {
 namespace {
@@ -40,13 +39,6 @@ void SpawnHitEffect(glm::vec3 at, Color color, Side struck) {
   if (auto* effect = spawned ? spawned->GetComponent<HitEffect>() : nullptr) {
     effect->Play(color, struck);
   }
-}
-
-Color PlayerBodyColor() {
-  const std::vector<Color>& palette = DbMgr::Instance().Tables().PlayerColorDb.Data;
-  const int index = SaveMgr::SaveData ? SaveMgr::SaveData->CurrentColor : 0;
-  return index >= 0 && index < static_cast<int>(palette.size()) ? palette[index]
-                                                                : Color(1, 1, 1, 1);
 }
 
 // A body switched off by its enemy's death stays off: the cooldown must not make a corpse solid.
@@ -194,8 +186,10 @@ void HitDetector::Strike(const engine::Collision& collision, engine::GameObject&
   const glm::vec3 effectAt(at.x, at.y, at.z - 1);
   float knockBack = kEnemyKnockBack;
   if (struck.CompareTag("Player")) {
-    SpawnHitEffect(effectAt, PlayerBodyColor(), Side::Fighter);
-    if (auto* fighter = struck.GetComponent<PlayerController>()) fighter->TakeDamage(Damage);
+    if (auto* fighter = struck.GetComponent<PlayerController>()) {
+      fighter->ShowHitBurst(effectAt);
+      fighter->TakeDamage(Damage);
+    }
     knockBack = kPlayerKnockBack;
   } else if (struck.CompareTag("Enemy")) {
     auto* enemy = struck.GetComponent<EnemyController>();
@@ -203,6 +197,10 @@ void HitDetector::Strike(const engine::Collision& collision, engine::GameObject&
     GameManager::Instance().IncreaseHitCombo();
     const auto* melee = dynamic_cast<const EnemyStandard*>(enemy);
     SpawnHitEffect(effectAt, melee ? melee->Color : kUnknownEnemyColor, Side::Enemy);
+  } else if (auto* arrow = struck.GetComponent<ArrowController>()) {
+    // The arrow answers this same contact. It must hear it while its collider is still in the
+    // world, whichever side the physics reports first: the cooldown below switches it off.
+    arrow->MeetBlade(MirroredContact(collision));
   }
   const glm::vec3 away = Unit(at - owner.transform().position());
   Push(struck, knockBack * glm::vec3(away.x, kLift * away.y, away.z));

@@ -223,6 +223,10 @@ void PlayerController::ApplySavedPowerUps() {
   for (PowerUpTypes type : saved) manager.OnPowerUpSelected.Raise(type);
 }
 
+float PlayerController::BladeDepth() const {
+  return Follower ? Follower->position().z : transform().position().z;
+}
+
 engine::Collider* PlayerController::TipCollider() const {
   return Tip ? Tip->gameObject().GetComponent<engine::Collider>() : nullptr;
 }

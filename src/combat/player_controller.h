@@ -93,6 +93,8 @@ class PlayerController : public engine::Component {
   // A hit: armour takes half of it while there is any, health the whole of it otherwise.
   // Ignored between stages and while the component is disabled.
   void TakeDamage(int amount, DamageSource by = DamageSource::Melee);
+  // The pooled burst where the fighter's body was struck, in its body colour.
+  void ShowHitBurst(glm::vec3 at) const;
   void Heal(int amount);       // up to MaxHealth
   void GiveArmor(int amount);  // up to MaxArmor
 
@@ -113,6 +115,11 @@ class PlayerController : public engine::Component {
 
   // One frame of the finger steering the hand.
   void HandlePathDrawing();
+
+  // The depth the blade swings at: the plane its hand's target moves in. What flies at the
+  // fighter comes along it, so that the blade can meet it; the body is wide enough there to be
+  // hit when it does not.
+  [[nodiscard]] float BladeDepth() const;
 
  protected:
   void Update() override;

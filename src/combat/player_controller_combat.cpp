@@ -1,15 +1,18 @@
 // The fighter's health, armour, disarm rolls and death.
 #include <algorithm>
+#include <vector>
 
 #include "combat/body_parts.h"
 #include "combat/effect_mgr.h"
 #include "combat/final_blow.h"
+#include "combat/hit_effect.h"
 #include "combat/player_controller.h"
 #include "combat/player_movement.h"
 #include "combat/round_half_even.h"
 #include "combat/sound_mgr.h"
 #include "combat/time_warp.h"
 #include "core/object_pooler.h"
+#include "data/db_mgr.h"
 #include "flow/camera_controller.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
@@ -30,6 +33,13 @@ constexpr float kArmorShare = 0.5f;  // of a hit that armour absorbs
 constexpr float kFirstDisarmBonus = 0.5f;
 constexpr float kDisarmChancePerPowerUp = 0.05f;
 constexpr float kDeathImpulse = 25;
+
+Color BodyColor() {
+  const std::vector<Color>& palette = DbMgr::Instance().Tables().PlayerColorDb.Data;
+  const int index = SaveMgr::SaveData ? SaveMgr::SaveData->CurrentColor : 0;
+  return index >= 0 && index < static_cast<int>(palette.size()) ? palette[index]
+                                                                : Color(1, 1, 1, 1);
+}
 
 void ShakeCamera(float seconds, float strength) {
   if (CameraController* camera = GameManager::Instance().CameraController.get()) {
@@ -101,6 +111,14 @@ void PlayerController::TakeDamage(int amount, DamageSource by) {
   TimeWarp::HitStop(dies);
   // Last: losing the run disables this component and ends the fight.
   if (dies) Death();
+}
+
+void PlayerController::ShowHitBurst(glm::vec3 at) const {
+  engine::GameObject* spawned =
+      ObjectPooler::Instance().SpawnFromPool("HitEffect", at, glm::quat(1, 0, 0, 0));
+  if (auto* effect = spawned ? spawned->GetComponent<HitEffect>() : nullptr) {
+    effect->Play(BodyColor(), Side::Fighter);
+  }
 }
 
 void PlayerController::Heal(int amount) {

@@ -1,7 +1,9 @@
 #include "combat/collision_groups.h"
 
 #include "combat/combat_fixture.h"
+#include "combat/enemies/projectile_templates.h"
 #include "combat/player_controller.h"
+#include "combat/weapon_tip.h"
 #include "data/templates/template_library.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/pair_filter.h"
@@ -71,6 +73,25 @@ TEST_F(CollisionGroupsTest, AFootingTouchesTheStageAndNothingElse) {
        fighter->gameObject().GetComponentsInChildren<engine::Collider>(true)) {
     EXPECT_FALSE(Pair(*footing, *part)) << part->gameObject().name();
   }
+}
+
+// Only the fighter's blade stops an arrow: an enemy's blade lets it through, so an arrow never
+// silences a swordsman's swing nor is silenced by it on its way to the fighter.
+TEST_F(CollisionGroupsTest, AnArrowMeetsTheFightersTipButPassesThroughAnEnemysTip) {
+  PlayerController* fighter = nullptr;
+  engine::GameObject* arrow = nullptr;
+  engine::GameObject* enemyTip = nullptr;
+  Load([&](engine::Scene& scene) {
+    fighter = &AddFighter(scene);
+    arrow = &BuildArrowTemplate(scene);
+    engine::Transform& enemy = scene.CreateObject("Enemy").transform();
+    enemyTip = &BuildWeaponTip(scene, enemy, enemy, kEnemyGroups);
+  });
+  fighter->SetupPlayer();
+  const auto* solid = arrow->GetComponent<engine::Collider>();
+  ASSERT_TRUE(solid && !solid->isTrigger);
+  EXPECT_TRUE(Pair(*solid, *fighter->Tip->gameObject().GetComponent<engine::Collider>()));
+  EXPECT_FALSE(Pair(*solid, *enemyTip->GetComponent<engine::Collider>()));
 }
 
 }  // namespace

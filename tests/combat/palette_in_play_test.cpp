@@ -114,7 +114,7 @@ TEST_F(PaletteInPlayTest, SparksTakeTheStruckSidesColourAndTheFighterBurstsLarge
   ASSERT_FALSE(enemySparks.empty());
   EXPECT_EQ(enemySparks.back().first, Palette().enemyStruck.colour);
 
-  // Standing still, the fighter is struck by the swordsman's blade (arrows leave no burst).
+  // Standing still, the fighter is struck by the swordsman's blade or an arrow.
   std::optional<std::pair<Color, float>> fighterSpark;
   ASSERT_TRUE(harness.StepUntil(
       [&] {

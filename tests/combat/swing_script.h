@@ -29,6 +29,13 @@ inline void EnterPlay(GameHarness& harness, const std::string& moreRecord = "") 
                            moreRecord + "}");
 }
 
+// A returning player's record that starts at `section` of `chapter`.
+inline std::string SaveAtSection(int chapter, int section) {
+  return R"({"LaunchCount":3,"CurrentLevel":)" + std::to_string(chapter) + R"(,"CurrentSection":)" +
+         std::to_string(section) + R"(,"TotalLevel":)" + std::to_string(chapter + 1) +
+         R"(,"BestChapter":)" + std::to_string(chapter) + "}";
+}
+
 // Chapter 0's second section, one swordsman, for a returning player.
 inline constexpr const char* kFirstSwordsmanRecord =
     R"({"LaunchCount":3,"CurrentSection":1,"TotalLevel":2,"BestChapter":1})";

@@ -56,11 +56,17 @@ void ArrowController::OnTriggerEnter(engine::Collider& other) {
   if (IsDead) return;
   PlayerController* fighter = StruckFighter(other);
   if (!fighter) return;
+  // The body bursts as it does under a blade, a unit in front of where it was struck.
+  fighter->ShowHitBurst(transform().position() - glm::vec3(0, 0, 1));
   fighter->TakeDamage(Damage, DamageSource::Arrow);
   Retire();
 }
 
 void ArrowController::OnCollisionEnter(const engine::Collision& collision) {
+  MeetBlade(collision);
+}
+
+void ArrowController::MeetBlade(const engine::Collision& collision) {
   engine::GameObject* struck = collision.gameObject;
   // Deflected once: a tumbling arrow that meets the blade again is only a loose body.
   if (IsDead || !struck || struck->name() != "Tip") return;

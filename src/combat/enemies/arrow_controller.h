@@ -29,6 +29,8 @@ class ArrowController : public engine::Component {
 
   void Setup(int damage, float speed);
   void StartLifetime();
+  // A contact with `collision.gameObject`: the fighter's weapon tip deflects the arrow, once.
+  void MeetBlade(const engine::Collision& collision);
 
  protected:
   void Update() override;

@@ -55,8 +55,11 @@ void EnemyArcher::UpdateEnemy() {
 void EnemyArcher::Release() {
   SoundMgr::Instance().PlayOneShot(SoundType::Shoot);
   if (!ProjectileTemplate || !ProjectileSpawnTransform) return;
-  engine::GameObject& arrow = engine::Instantiate(
-      *ProjectileTemplate, ProjectileSpawnTransform->position(), glm::quat(1, 0, 0, 0));
+  glm::vec3 at = ProjectileSpawnTransform->position();
+  if (const PlayerController* player = GameManager::Instance().PlayerController.get()) {
+    at.z = player->BladeDepth();
+  }
+  engine::GameObject& arrow = engine::Instantiate(*ProjectileTemplate, at, glm::quat(1, 0, 0, 0));
   if (auto* controller = arrow.GetComponent<ArrowController>()) {
     controller->Setup(Damage, ShootPower);
   }

@@ -91,6 +91,7 @@ engine::GameObject& BuildArrowTemplate(engine::Scene& scene) {
   solid.radius = 0.08f;
   solid.height = kArrowLength;
   solid.direction = 2;
+  solid.collisionGroup = kArrowGroup;
   solid.collisionMask = ~(kShells | kBones | kFootingGroup);
   engine::GameObject& trigger = scene.CreateObject("HitTrigger", &root.transform());
   auto& hit = trigger.AddComponent<engine::SphereCollider>();

@@ -14,8 +14,9 @@ class WeaponData;
 // The ranged enemies' props, built into the template scene in world units: the arrow an archer
 // looses, the bomb a bomber throws, the bow it holds and the bomb shown in its hand.
 
-// A kinematic arrow flying along +z: a solid collider that only weapon tips and the stage meet
-// (its deflection), a trigger that only the fighter's shell meets (its hit), a blob shadow.
+// A kinematic arrow flying along +z: a solid collider that only the fighter's weapon tip and the
+// stage meet (its deflection), a trigger that only the fighter's shell meets (its hit), a blob
+// shadow.
 engine::GameObject& BuildArrowTemplate(engine::Scene& scene);
 // A dynamic bomb with a trigger that meets everything but ragdoll bones, a hidden burst of
 // flame and smoke for its explosion, a fuse trail and a blob shadow.

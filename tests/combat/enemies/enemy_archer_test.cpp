@@ -2,6 +2,7 @@
 // it stops.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "combat/enemies/arrow_controller.h"
@@ -59,6 +60,24 @@ TEST_F(EnemyArcherTest, WithShootSpeedOneLoosesAnArrowEveryOnePointOneSeconds) {
   for (std::size_t i = 0; i < releases.size(); ++i) {
     EXPECT_NEAR(releases[i], 0.1 + 1.1 * static_cast<double>(i), 1.5 / 60.0) << i;
   }
+}
+
+// Along the lane at the blade's depth, a blade can meet the arrow; left alone it still strikes.
+TEST_F(EnemyArcherTest, ItsArrowFliesAtTheDepthOfTheFightersBladeAndStrikesTheFighter) {
+  Manager().LevelStarted = true;
+  SpawnKind<EnemyArcher>("Archer", {6, 0.9f, -2.942f});
+  const int health = fighter_->CurrentHealth;
+  const ArrowController* arrow = nullptr;
+  for (int frame = 0; frame < 30 && !arrow; ++frame) {
+    Frames(1);
+    const auto arrows = engine_.activeScene().FindObjectsOfType<ArrowController>();
+    if (!arrows.empty()) arrow = arrows.front();
+  }
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_NEAR(arrow->transform().position().z, fighter_->BladeDepth(), 1e-4f);
+  EXPECT_GT(std::abs(fighter_->BladeDepth() - fighter_->transform().position().z), 0.3f);
+  for (int frame = 0; frame < 60 && fighter_->CurrentHealth == health; ++frame) Frames(1);
+  EXPECT_LT(fighter_->CurrentHealth, health);
 }
 
 TEST_F(EnemyArcherTest, WaitsForTheSectionToStartBeforeItShoots) {

@@ -24,16 +24,11 @@ struct SectionCase {
   bool idleFighterLoses;
 };
 
-std::string SaveAt(int chapter, int section) {
-  return R"({"LaunchCount":3,"CurrentLevel":)" + std::to_string(chapter) + R"(,"CurrentSection":)" +
-         std::to_string(section) + R"(,"TotalLevel":)" + std::to_string(chapter + 1) +
-         R"(,"BestChapter":)" + std::to_string(chapter) + "}";
-}
-
 class RangedSectionTest : public ::testing::TestWithParam<SectionCase> {
  protected:
   void StartSection() {
-    test_support::TapIntoPlay(harness_, SaveAt(GetParam().chapter, GetParam().section));
+    test_support::TapIntoPlay(harness_,
+                              test_support::SaveAtSection(GetParam().chapter, GetParam().section));
     ASSERT_TRUE(GameManager::Instance().LevelStarted);
   }
 
