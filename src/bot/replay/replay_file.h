@@ -22,7 +22,7 @@ struct ReplayHeader {
 // A recorded run: the scripted-input lines of its finger and keys, with comment lines that the
 // input reader skips: the header first, a state hash every kHashEveryFrames frames and the
 // frame the run ended on.
-//   # riposte replay seed=7 content=00ab..ef version=0.3.0
+//   # riposte replay seed=7 content=00ab..ef version=0.4.0
 //   61 press 270 250
 //   # hash 60 0123456789abcdef
 //   # end 600
