@@ -4,7 +4,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "bot/fight_tactics.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/trace.h"
 
@@ -89,7 +88,7 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   if (view.Fighting()) {
     lastFightFrame_ = frameIndex;
     framesWithoutFoe_ = 0;
-    const std::optional<Swing> swing = ChooseSwing(view, frameIndex);
+    const std::optional<Swing> swing = ChooseSwing(view, frameIndex, blowWatch_);
     Steer(view, swing ? std::optional<glm::vec2>(swing->direction) : std::nullopt, frame);
     return;
   }

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "bot/button_choice.h"
+#include "bot/fight_tactics.h"
 #include "bot/screen_view.h"
 #include "platform/engine/random.h"
 #include "platform/input/input.h"
@@ -59,6 +60,7 @@ class Autoplay final : public engine::InputSource {
   std::int64_t framesWithoutFoe_ = 0;
   unsigned fallbackAttempt_ = 0;
   std::optional<std::int64_t> duelsLookedAt_;  // the frame the duels screen was last opened
+  BlowWatch blowWatch_;
 };
 
 }  // namespace bot

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "bot/screen_view.h"
+
+namespace bot {
+
+// How a player learns to parry: a star glints on an enemy's blade just before each swing, and
+// the swings repeat, so after seeing one land the player knows where and when the next will.
+// The watch follows the nearest enemy whose blade glints, notes where its tip came closest to
+// the fighter after each glint (beside the enemy's body, in window pixels) and how long after
+// it, and at the next glint says where to hold the blade to meet that swing.
+class BlowWatch {
+ public:
+  // Where the fighter's tip should be this frame to meet a blow that is coming; empty when
+  // none is coming, or none of this enemy's has come near the fighter yet.
+  [[nodiscard]] std::optional<glm::vec2> Guard(const ScreenView& view, std::int64_t frame);
+
+ private:
+  // The watched enemy's swing since its last glint, or the last whole one.
+  struct Swing {
+    glm::vec2 closestOffset{0};  // its tip beside its body, where it came closest to the fighter
+    float closestDistance = 1e9f;
+    std::int64_t closestAfter = 0;  // frames after the glint began
+  };
+
+  // Finds the watched enemy on screen again, or takes the nearest glinting one instead.
+  const SeenEnemy* Follow(const ScreenView& view, glm::vec2 fighter);
+  void Note(const SeenEnemy& enemy, glm::vec2 fighter, std::int64_t frame);
+
+  std::string enemy_;          // its name
+  glm::vec2 body_{0};          // where its body was last seen
+  bool glinting_ = false;      // its blade glinted last frame
+  std::int64_t glintAt_ = -1;  // the frame its last glint began
+  Swing current_;
+  std::optional<Swing> landed_;  // the last whole swing seen
+};
+
+}  // namespace bot

@@ -1,0 +1,65 @@
+#include "bot/blow_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+namespace bot {
+namespace {
+
+constexpr std::int64_t kPass = 60;     // frames between glints
+constexpr std::int64_t kGlint = 6;     // frames the star shows at the start of each pass
+constexpr std::int64_t kLandsAt = 30;  // frames into a pass that the tip is nearest the fighter
+const glm::vec2 kFighter(100, 300);
+const glm::vec2 kEnemy(260, 300);
+
+// One enemy to the fighter's right swinging the same pass over and over: its tip swings from
+// over its own head down toward the fighter, nearest `reach` pixels from the fighter's middle
+// `kLandsAt` frames after each glint, and back.
+ScreenView Frame(std::int64_t frame, float reach) {
+  const std::int64_t into = frame % kPass;
+  const float toward = 1 - std::abs(static_cast<float>(into - kLandsAt)) / kLandsAt;
+  const glm::vec2 raised = kEnemy + glm::vec2(-40, 120);
+  const glm::vec2 landed = kFighter + glm::vec2(reach, 0);
+  ScreenView view;
+  view.fighter = kFighter;
+  view.fighterTip = kFighter + glm::vec2(40, 0);
+  view.enemies.push_back(
+      {{"Swordsman", kEnemy}, raised + toward * (landed - raised), true, into < kGlint});
+  return view;
+}
+
+TEST(BlowWatchTest, AfterSeeingOneSwingLandTheBladeMeetsTheNextWhereAndUntilItLands) {
+  BlowWatch watch;
+  for (std::int64_t frame = 0; frame < kPass; ++frame) {
+    EXPECT_FALSE(watch.Guard(Frame(frame, 20), frame)) << "nothing learnt yet, frame " << frame;
+  }
+  const glm::vec2 landing = kFighter + glm::vec2(20, 0);
+  for (std::int64_t into = 0; into < kPass; ++into) {
+    const std::optional<glm::vec2> guard = watch.Guard(Frame(kPass + into, 20), kPass + into);
+    ASSERT_EQ(guard.has_value(), into <= kLandsAt) << "frame " << into << " of the second pass";
+    if (guard) {
+      EXPECT_LT(glm::distance(*guard, landing), 1) << "frame " << into;
+    }
+  }
+}
+
+TEST(BlowWatchTest, ASwingThatFallsShortOfTheFighterIsNotMet) {
+  BlowWatch watch;
+  for (std::int64_t frame = 0; frame < 3 * kPass; ++frame) {
+    EXPECT_FALSE(watch.Guard(Frame(frame, 150), frame)) << "frame " << frame;
+  }
+}
+
+TEST(BlowWatchTest, WhatWasLearntOfOneEnemyIsNotUsedForAnother) {
+  BlowWatch watch;
+  for (std::int64_t frame = 0; frame < kPass; ++frame) {
+    std::ignore = watch.Guard(Frame(frame, 20), frame);
+  }
+  ScreenView other = Frame(kPass, 20);
+  other.enemies.front().body.name = "Knight";
+  EXPECT_FALSE(watch.Guard(other, kPass));
+}
+
+}  // namespace
+}  // namespace bot
