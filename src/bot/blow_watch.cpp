@@ -36,9 +36,10 @@ const SeenEnemy* BlowWatch::Follow(const ScreenView& view, glm::vec2 fighter) {
     }
   }
   if (found) {
-    // Another enemy swings differently: what was learnt of the last one does not hold.
-    *this = BlowWatch();
     enemy_ = found->body.name;
+    kind_.clear();
+    glinting_ = false;
+    glintAt_ = -1;
   }
   return found;
 }
@@ -46,10 +47,12 @@ const SeenEnemy* BlowWatch::Follow(const ScreenView& view, glm::vec2 fighter) {
 void BlowWatch::Note(const SeenEnemy& enemy, glm::vec2 fighter, std::int64_t frame) {
   body_ = enemy.body.screen;
   if (enemy.glinting && !glinting_) {
-    // A new swing is announced: the one before it is whole, if its start was seen.
-    if (glintAt_ >= 0) landed_ = current_;
+    // A new swing is announced: the one before it was seen whole, if it was seen throughout.
+    if (glintAt_ >= 0 && seenWhole_) landed_[kind_] = current_;
     current_ = Swing();
+    seenWhole_ = true;
     glintAt_ = frame;
+    kind_ = enemy.body.name + (enemy.body.screen.x < fighter.x ? "<" : ">");
   }
   glinting_ = enemy.glinting;
   if (glintAt_ < 0) return;
@@ -62,13 +65,19 @@ void BlowWatch::Note(const SeenEnemy& enemy, glm::vec2 fighter, std::int64_t fra
 std::optional<glm::vec2> BlowWatch::Guard(const ScreenView& view, std::int64_t frame) {
   if (!view.fighter) return std::nullopt;
   const SeenEnemy* enemy = Follow(view, *view.fighter);
-  if (!enemy) return std::nullopt;
+  if (!enemy) {
+    seenWhole_ = false;  // where its swing went meanwhile is unknown
+    return std::nullopt;
+  }
   Note(*enemy, *view.fighter, frame);
-  if (!landed_ || landed_->closestDistance > kLandsWithin) return std::nullopt;
+  const auto landed = landed_.find(kind_);
+  if (glintAt_ < 0 || landed == landed_.end()) return std::nullopt;
+  const Swing& swing = landed->second;
+  if (swing.closestDistance > kLandsWithin) return std::nullopt;
   // Held no longer than the swing takes to land: a parried swing stops only for a moment, and
   // a blade held out longer gives up the strike that would follow.
-  if (frame - glintAt_ > landed_->closestAfter) return std::nullopt;
-  return enemy->body.screen + landed_->closestOffset;
+  if (frame - glintAt_ > swing.closestAfter) return std::nullopt;
+  return enemy->body.screen + swing.closestOffset;
 }
 
 }  // namespace bot

@@ -51,14 +51,38 @@ TEST(BlowWatchTest, ASwingThatFallsShortOfTheFighterIsNotMet) {
   }
 }
 
-TEST(BlowWatchTest, WhatWasLearntOfOneEnemyIsNotUsedForAnother) {
-  BlowWatch watch;
-  for (std::int64_t frame = 0; frame < kPass; ++frame) {
-    std::ignore = watch.Guard(Frame(frame, 20), frame);
+// After one Swordsman's swing was seen whole, the next enemy comes in at its first glint.
+TEST(BlowWatchTest, WhatWasLearntOfOneEnemyHoldsForTheNextOfItsKindOnThatSide) {
+  struct Case {
+    const char* name;
+    const char* next;
+    bool fromTheLeft;
+    bool met;
+  };
+  const std::vector<Case> cases = {
+      {"another swordsman", "Swordsman", false, true},
+      {"a knight", "Knight", false, false},
+      {"a swordsman on the other side", "Swordsman", true, false},
+  };
+  for (const Case& c : cases) {
+    BlowWatch watch;
+    // It falls early in its second swing.
+    const std::int64_t falls = kPass + kGlint + 5;
+    for (std::int64_t frame = 0; frame < falls; ++frame) {
+      std::ignore = watch.Guard(Frame(frame, 20), frame);
+    }
+    ScreenView dead = Frame(falls, 20);
+    dead.enemies.front().standing = false;
+    std::ignore = watch.Guard(dead, falls);
+    ScreenView next = Frame(2 * kPass, 20);
+    SeenEnemy& enemy = next.enemies.front();
+    enemy.body.name = c.next;
+    if (c.fromTheLeft) {
+      enemy.body.screen.x = 2 * kFighter.x - enemy.body.screen.x;
+      enemy.tip->x = 2 * kFighter.x - enemy.tip->x;
+    }
+    EXPECT_EQ(watch.Guard(next, 2 * kPass).has_value(), c.met) << c.name;
   }
-  ScreenView other = Frame(kPass, 20);
-  other.enemies.front().body.name = "Knight";
-  EXPECT_FALSE(watch.Guard(other, kPass));
 }
 
 }  // namespace
