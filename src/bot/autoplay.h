@@ -21,6 +21,9 @@ namespace bot {
 struct AutoplaySettings {
   std::uint64_t seed = 1;     // the bot's own choices (which card); the game's draws are apart
   bool watchAdverts = false;  // watch advert offers instead of declining them
+  // Meet the blows seen announced with the blade. Off by default: each guard costs a strike,
+  // and as parries work today the bot then takes more blows and wins fewer chapters.
+  bool parry = false;
 };
 
 // The bot's finger: each frame it looks at the screen as a player sees it and answers with the

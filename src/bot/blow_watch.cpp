@@ -13,6 +13,13 @@ constexpr float kSameEnemy = 80;
 // blade is not held out for the next one. Each guard costs a strike: at 90 the bot parries half
 // as often again but takes a third more blows.
 constexpr float kLandsWithin = 70;
+// A tip that moves less than this (pixels) beside its body for this many frames has stopped.
+constexpr float kStill = 1;
+constexpr int kStoppedFrames = 3;
+// Frames a parried swing stands still before it comes on again, and a little over: the fighter
+// steps back out of its way meanwhile.
+constexpr std::int64_t kStepBackFrames = 24;
+constexpr float kStepBack = 150;  // pixels the finger is sent behind the fighter
 
 }  // namespace
 
@@ -51,14 +58,19 @@ void BlowWatch::Note(const SeenEnemy& enemy, glm::vec2 fighter, std::int64_t fra
     if (glintAt_ >= 0 && seenWhole_) landed_[kind_] = current_;
     current_ = Swing();
     seenWhole_ = true;
+    stoppedAt_ = -1;
     glintAt_ = frame;
     kind_ = enemy.body.name + (enemy.body.screen.x < fighter.x ? "<" : ">");
   }
   glinting_ = enemy.glinting;
+  const glm::vec2 offset = *enemy.tip - enemy.body.screen;
+  stillFrames_ = glm::distance(offset, lastOffset_) < kStill ? stillFrames_ + 1 : 0;
+  lastOffset_ = offset;
   if (glintAt_ < 0) return;
+  if (stillFrames_ == kStoppedFrames && stoppedAt_ < 0) stoppedAt_ = frame;
   if (const float distance = glm::distance(*enemy.tip, fighter);
       distance < current_.closestDistance) {
-    current_ = {*enemy.tip - enemy.body.screen, distance, frame - glintAt_};
+    current_ = {offset, distance, frame - glintAt_};
   }
 }
 
@@ -74,6 +86,10 @@ std::optional<glm::vec2> BlowWatch::Guard(const ScreenView& view, std::int64_t f
   if (glintAt_ < 0 || landed == landed_.end()) return std::nullopt;
   const Swing& swing = landed->second;
   if (swing.closestDistance > kLandsWithin) return std::nullopt;
+  if (stoppedAt_ >= 0 && frame - stoppedAt_ <= kStepBackFrames) {
+    const float away = enemy->body.screen.x < view.fighter->x ? 1.0f : -1.0f;
+    return *view.fighter + glm::vec2(away * kStepBack, 0);
+  }
   // Held no longer than the swing takes to land: a parried swing stops only for a moment, and
   // a blade held out longer gives up the strike that would follow.
   if (frame - glintAt_ > swing.closestAfter) return std::nullopt;

@@ -43,6 +43,11 @@ class BlowWatch {
   std::int64_t glintAt_ = -1;  // the frame its last glint began
   Swing current_;
   bool seenWhole_ = false;  // the watched enemy stood in view every frame since its glint
+  // A parried swing stops dead for a moment and then comes on again: its tip stands still
+  // beside its body.
+  glm::vec2 lastOffset_{0};  // its tip beside its body last frame
+  int stillFrames_ = 0;
+  std::int64_t stoppedAt_ = -1;  // the frame the swing since the glint was seen to stop
   // The last whole swing seen of each kind: an enemy on the fighter's other side swings the
   // other way round.
   std::map<std::string, Swing> landed_;

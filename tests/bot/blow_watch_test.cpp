@@ -44,6 +44,24 @@ TEST(BlowWatchTest, AfterSeeingOneSwingLandTheBladeMeetsTheNextWhereAndUntilItLa
   }
 }
 
+// The second swing is stopped on the blade ten frames in: its tip stands still beside the body
+// for a moment, and the fighter steps back out of its way until it has come on again.
+TEST(BlowWatchTest, ASwingStoppedOnTheBladeIsSteppedBackFrom) {
+  BlowWatch watch;
+  for (std::int64_t frame = 0; frame < kPass + 10; ++frame) {
+    std::ignore = watch.Guard(Frame(frame, 20), frame);
+  }
+  const ScreenView stopped = Frame(kPass + 10, 20);
+  for (std::int64_t frame = kPass + 10; frame < kPass + 38; ++frame) {
+    const std::optional<glm::vec2> guard = watch.Guard(stopped, frame);
+    ASSERT_TRUE(guard) << "frame " << frame;
+    // Until the stop is seen the blade is held where the swing lands; then the finger goes
+    // behind the fighter, away from the enemy.
+    const bool seen = frame >= kPass + 13;
+    EXPECT_EQ(guard->x < kFighter.x, seen) << "frame " << frame;
+  }
+}
+
 TEST(BlowWatchTest, ASwingThatFallsShortOfTheFighterIsNotMet) {
   BlowWatch watch;
   for (std::int64_t frame = 0; frame < 3 * kPass; ++frame) {
