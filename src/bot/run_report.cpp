@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace bot {
@@ -53,13 +54,17 @@ class DuelWatch {
 }  // namespace
 
 int RunReport::chaptersWon() const {
-  int won = 0;
+  // A chapter won again after a lost one sent the run back to it counts once.
+  std::set<int> won;
+  int chapter = -1;
   DuelWatch duels;
   for (const auto& line : capture_.lines()) {
-    const bool duel = duels.InDuel(line);
-    if (!duel && EventOf(line) == "OnLevelEnd" && line.value("win", false)) ++won;
+    if (duels.InDuel(line)) continue;
+    const std::string event = EventOf(line);
+    if (event == "OnLevelSetup") chapter = line.value("chapter", 0);
+    if (event == "OnLevelEnd" && line.value("win", false) && chapter >= 0) won.insert(chapter);
   }
-  return won;
+  return static_cast<int>(won.size());
 }
 
 nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,

@@ -28,6 +28,20 @@ TEST(RunReportTest, EachLostRunIsCountedByTheKindOfItsLastBlow) {
   EXPECT_EQ(line["chapters_won"], 1);
 }
 
+// A lost chapter sends the run back to the first: winning that one again is no new chapter.
+TEST(RunReportTest, AChapterWonAgainCountsOnce) {
+  const RunReport report(7);
+  for (int chapter : {0, 1, 0, 1, 0}) {
+    Trace::Record("OnLevelSetup", {{"chapter", chapter}});
+    Trace::Record("OnLevelEnd", {{"win", chapter == 0}});
+  }
+  EXPECT_EQ(report.chaptersWon(), 1);
+  EXPECT_EQ(report.Line(600, 10, 1)["chapters_won"], 1);
+  Trace::Record("OnLevelSetup", {{"chapter", 1}});
+  Trace::Record("OnLevelEnd", {{"win", true}});
+  EXPECT_EQ(report.chaptersWon(), 2);
+}
+
 TEST(RunReportTest, BlowsTakenAndParriesAreCountedOutsideDuels) {
   const RunReport report(7);
   Trace::Record("OnLevelSetup", {{"chapter", 1}});
