@@ -174,6 +174,11 @@ constexpr Flag kFlags[] = {
        o.autoplay = true;
        return Switch(o.autoplayAdverts);
      }},
+    {"--autoplay-parry", "", "the bot meets the blows it sees announced with its blade",
+     [](std::string_view, Options& o) {
+       o.autoplay = true;
+       return Switch(o.autoplayParry);
+     }},
     {"--autoplay-chapters", "N", "stop once the bot has won N chapters", SetAutoplayChapters},
     {"--record", "FILE", "write the run's input and a state hash every 60 frames",
      [](std::string_view v, Options& o) { return FilePath(v, o.recordFile); }},

@@ -32,6 +32,7 @@ struct Options {
   // Autoplay, recorded runs and their replays.
   bool autoplay = false;                // a bot plays, through the pointer
   bool autoplayAdverts = false;         // the bot watches advert offers
+  bool autoplayParry = false;           // the bot meets announced blows with its blade
   std::optional<int> autoplayChapters;  // stop after this many chapters won
   std::string recordFile;               // write the run's input and state hashes
   std::string replayFile;               // play a recording back and check its hashes

@@ -78,7 +78,8 @@ int RunDrivers::Attach(const Options& options, engine::Engine& engine,
   }
   if (options.autoplay) {
     source = std::make_shared<bot::Autoplay>(
-        engine, bot::AutoplaySettings{*options.seed, options.autoplayAdverts});
+        engine,
+        bot::AutoplaySettings{*options.seed, options.autoplayAdverts, options.autoplayParry});
     report_ = std::make_unique<bot::RunReport>(*options.seed);
   }
   if (!options.recordFile.empty()) {

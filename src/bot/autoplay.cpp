@@ -4,7 +4,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "bot/fight_tactics.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/trace.h"
 
@@ -89,7 +88,8 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   if (view.Fighting()) {
     lastFightFrame_ = frameIndex;
     framesWithoutFoe_ = 0;
-    const std::optional<Swing> swing = ChooseSwing(view, frameIndex);
+    const std::optional<Swing> swing =
+        ChooseSwing(view, frameIndex, settings_.parry ? &blowWatch_ : nullptr);
     Steer(view, swing ? std::optional<glm::vec2>(swing->direction) : std::nullopt, frame);
     return;
   }

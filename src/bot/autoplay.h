@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "bot/button_choice.h"
+#include "bot/fight_tactics.h"
 #include "bot/screen_view.h"
 #include "platform/engine/random.h"
 #include "platform/input/input.h"
@@ -20,6 +21,9 @@ namespace bot {
 struct AutoplaySettings {
   std::uint64_t seed = 1;     // the bot's own choices (which card); the game's draws are apart
   bool watchAdverts = false;  // watch advert offers instead of declining them
+  // Meet the blows seen announced with the blade. Off by default: each guard costs a strike,
+  // and as parries work today the bot then takes more blows and wins fewer chapters.
+  bool parry = false;
 };
 
 // The bot's finger: each frame it looks at the screen as a player sees it and answers with the
@@ -59,6 +63,7 @@ class Autoplay final : public engine::InputSource {
   std::int64_t framesWithoutFoe_ = 0;
   unsigned fallbackAttempt_ = 0;
   std::optional<std::int64_t> duelsLookedAt_;  // the frame the duels screen was last opened
+  BlowWatch blowWatch_;
 };
 
 }  // namespace bot

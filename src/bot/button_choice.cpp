@@ -12,7 +12,7 @@ namespace {
 
 // Labels are matched as written on screen, object names as the interface names them; both
 // without regard to case. Earlier rows win.
-constexpr std::array<ButtonRule, 40> kRules = {{
+constexpr std::array<ButtonRule, 41> kRules = {{
     {"NO THANKS", ButtonRole::Decline},
     {"NOTHANKS", ButtonRole::Decline},
     {"NO, THANKS", ButtonRole::Decline},
@@ -29,6 +29,8 @@ constexpr std::array<ButtonRule, 40> kRules = {{
     {"PowerUp", ButtonRole::Card},
     {"ChallengeButton", ButtonRole::Duel},
     {"DuelsButton", ButtonRole::Duels},
+    {"MissionsButton", ButtonRole::Missions},
+    {"CLAIM", ButtonRole::Claim},
     {"DamageUpgrade", ButtonRole::Upgrade},
     {"HealthUpgrade", ButtonRole::Upgrade},
     {"NEXT", ButtonRole::LeadsOn},
@@ -36,7 +38,6 @@ constexpr std::array<ButtonRule, 40> kRules = {{
     {"RESTART", ButtonRole::LeadsOn},
     {"RETRY", ButtonRole::LeadsOn},
     {"TRY AGAIN", ButtonRole::LeadsOn},
-    {"CLAIM", ButtonRole::LeadsOn},
     {"COLLECT", ButtonRole::LeadsOn},
     {"CLOSE", ButtonRole::LeadsOn},
     {"OK", ButtonRole::LeadsOn},
@@ -104,6 +105,9 @@ std::vector<SeenButton> BestCards(std::vector<SeenButton> cards) {
   return cards;
 }
 
+// The badge a shortcut wears while something behind it waits for the player.
+constexpr std::string_view kBadgeMark = "!";
+
 // Whether a press of a button of `role` is worth making now, beyond what its role says.
 bool WorthPressing(const SeenButton& button, ButtonRole role, const ButtonPolicy& policy) {
   switch (role) {
@@ -111,6 +115,8 @@ bool WorthPressing(const SeenButton& button, ButtonRole role, const ButtonPolicy
       return policy.tickets.value_or(0) > 0;
     case ButtonRole::Duels:
       return policy.lookAtDuels;
+    case ButtonRole::Missions:
+      return std::ranges::find(button.texts, kBadgeMark) != button.texts.end();
     case ButtonRole::Upgrade: {
       const std::optional<int> price = Price(button);
       return price && policy.coins && *price <= *policy.coins;
@@ -146,8 +152,8 @@ std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
   if (offersCostAdverts && !policy.watchAdverts) order = {ButtonRole::Decline};
   if (offersCostAdverts && policy.watchAdverts) order = {ButtonRole::Card, ButtonRole::Advert};
   if (!offersCostAdverts) {
-    order = {ButtonRole::Card, ButtonRole::Duel, ButtonRole::Upgrade, ButtonRole::Duels,
-             ButtonRole::LeadsOn};
+    order = {ButtonRole::Card,  ButtonRole::Duel,     ButtonRole::Upgrade, ButtonRole::Duels,
+             ButtonRole::Claim, ButtonRole::Missions, ButtonRole::LeadsOn};
     if (policy.watchAdverts) order.insert(order.begin() + 1, ButtonRole::Advert);
   }
   for (ButtonRole role : order) {

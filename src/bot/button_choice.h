@@ -10,14 +10,16 @@ namespace bot {
 
 // What a press of a kind of button does for the run.
 enum class ButtonRole {
-  Decline,  // turns an advert offer down and goes on
-  Advert,   // watches an advert for a reward (a revive, cards, coins)
-  Card,     // takes a power-up
-  LeadsOn,  // next chapter, restart, continue
-  Upgrade,  // buys a lasting upgrade of the fighter with coins
-  Duels,    // opens the duels screen
-  Duel,     // spends a ticket to fight a duel
-  Avoid,    // menus and settings the bot leaves alone, even when it is stuck
+  Decline,   // turns an advert offer down and goes on
+  Advert,    // watches an advert for a reward (a revive, cards, coins)
+  Card,      // takes a power-up
+  LeadsOn,   // next chapter, restart, continue
+  Upgrade,   // buys a lasting upgrade of the fighter with coins
+  Duels,     // opens the duels screen
+  Duel,      // spends a ticket to fight a duel
+  Missions,  // opens the missions screen
+  Claim,     // takes a finished mission's reward
+  Avoid,     // menus and settings the bot leaves alone, even when it is stuck
 };
 
 // One row of the table: a button whose label or object name contains `match` (compared
@@ -47,7 +49,8 @@ struct ButtonPolicy {
 // the fight shown, healing first; the `cardPick`-th of those, modulo their count), watches an
 // advert only with the policy, fights a duel while a ticket is shown, buys an upgrade whose price
 // (the last figure written on it) the coins shown cover (the `cardPick`-th of those), opens the
-// duels screen when the policy asks, then presses whatever leads on. Buttons the table does not
+// duels screen when the policy asks, opens the missions screen while its badge ("!") shows,
+// claims a finished mission's reward, then presses whatever leads on. Buttons the table does not
 // know are left alone.
 [[nodiscard]] std::optional<SeenButton> ChooseButton(std::span<const SeenButton> buttons,
                                                      std::span<const ButtonRule> rules,

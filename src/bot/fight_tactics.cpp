@@ -57,7 +57,7 @@ glm::vec2 AroundBlade(glm::vec2 tip, glm::vec2 target, const std::optional<glm::
   return *blade + 2 * kBladeClearance * glm::normalize(away);
 }
 
-std::optional<Swing> Target(const ScreenView& view, std::int64_t frame) {
+std::optional<Swing> Target(const ScreenView& view, std::int64_t frame, BlowWatch* watch) {
   const glm::vec2 tip = *view.fighterTip;
   const glm::vec2 fighter = view.fighter.value_or(tip);
   constexpr float kAnywhere = 1e9f;
@@ -65,6 +65,9 @@ std::optional<Swing> Target(const ScreenView& view, std::int64_t frame) {
           Nearest(view.missiles, fighter, kMissileReach,
                   [](const SeenThing& m) { return std::optional<glm::vec2>(m.screen); })) {
     return Swing{Aim::Deflect, missile->screen, {}};
+  }
+  if (const std::optional<glm::vec2> guard = watch ? watch->Guard(view, frame) : std::nullopt) {
+    return Swing{Aim::Parry, *guard, {}};
   }
   const auto standingTip = [](const SeenEnemy& e) {
     return e.standing ? e.tip : std::optional<glm::vec2>();
@@ -90,9 +93,9 @@ glm::vec2 SearchDirection(std::int64_t frame) {
   return glm::normalize(glm::vec2(side, bob));
 }
 
-std::optional<Swing> ChooseSwing(const ScreenView& view, std::int64_t frame) {
+std::optional<Swing> ChooseSwing(const ScreenView& view, std::int64_t frame, BlowWatch* watch) {
   if (!view.Fighting()) return std::nullopt;
-  std::optional<Swing> swing = Target(view, frame);
+  std::optional<Swing> swing = Target(view, frame, watch);
   if (!swing) return std::nullopt;
   const glm::vec2 offset = swing->target - *view.fighterTip;
   if (glm::length(offset) < kCloseEnough) return std::nullopt;

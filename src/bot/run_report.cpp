@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace bot {
@@ -53,19 +54,25 @@ class DuelWatch {
 }  // namespace
 
 int RunReport::chaptersWon() const {
-  int won = 0;
+  // A chapter won again after a lost one sent the run back to it counts once.
+  std::set<int> won;
+  int chapter = -1;
   DuelWatch duels;
   for (const auto& line : capture_.lines()) {
-    const bool duel = duels.InDuel(line);
-    if (!duel && EventOf(line) == "OnLevelEnd" && line.value("win", false)) ++won;
+    if (duels.InDuel(line)) continue;
+    const std::string event = EventOf(line);
+    if (event == "OnLevelSetup") chapter = line.value("chapter", 0);
+    if (event == "OnLevelEnd" && line.value("win", false) && chapter >= 0) won.insert(chapter);
   }
-  return won;
+  return static_cast<int>(won.size());
 }
 
 nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
                                        double wallSeconds) const {
   std::map<int, ChapterPlay> chapters;
   std::map<std::string, int> deaths;  // by the kind of the last blow taken
+  std::map<std::string, int> blows;   // every blow taken, by its kind
+  int parries = 0;
   std::string lastBlow;
   long long coins = 0;
   int powerUps = 0;
@@ -92,8 +99,11 @@ nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
       if (chapter >= 0) chapters[chapter].coins += amount;
     } else if (event == "OnPowerUpSelected") {
       ++powerUps;
+    } else if (event == "Parry") {
+      ++parries;
     } else if (event == "PlayerDamaged") {
       lastBlow = line.value("by", std::string("unknown"));
+      ++blows[lastBlow];
     } else if (event == "OnLevelEnd" && chapter >= 0) {
       ChapterPlay& play = chapters[chapter];
       if (line.value("win", false)) {
@@ -120,10 +130,14 @@ nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
   }
   nlohmann::ordered_json byEnemy = nlohmann::ordered_json::object();
   for (const auto& [enemy, count] : deaths) byEnemy[enemy] = count;
+  nlohmann::ordered_json blowsTaken = nlohmann::ordered_json::object();
+  for (const auto& [enemy, count] : blows) blowsTaken[enemy] = count;
   return {{"seed", seed_},
           {"chapters_won", won},
           {"chapters", played},
           {"deaths", byEnemy},
+          {"blows", blowsTaken},
+          {"parries", parries},
           {"coins", coins},
           {"powerups", powerUps},
           {"duels", {{"fought", duelsFought}, {"won", duelsWon}}},

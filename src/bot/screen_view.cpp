@@ -27,6 +27,7 @@ namespace {
 constexpr std::array<std::string_view, 2> kMissileNames = {"Arrow", "Bomb"};
 
 constexpr std::string_view kHealthBarName = "Healthbar";
+constexpr std::string_view kGlintName = "Glint";  // the star on a blade about to swing
 constexpr float kBarSideways = 60;  // pixels between a body's middle and its bar's, at most
 constexpr float kBarAbove = 260;
 
@@ -124,6 +125,7 @@ void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenVie
         SeenEnemy enemy{{object.name(), *body}, std::nullopt, false};
         if (const engine::GameObject* tip = FindActive(object, "Tip")) {
           enemy.tip = Project(camera, tip->transform().position(), view.screenSize, true);
+          enemy.glinting = FindActive(*tip, kGlintName) != nullptr;
         }
         view.enemies.push_back(std::move(enemy));
       }

@@ -26,6 +26,8 @@ struct SeenEnemy {
   std::optional<glm::vec2> tip;  // may lie past the window's edge
   // Still in the fight: its health bar is shown over it (it goes when the enemy falls).
   bool standing = true;
+  // A star glints on its blade: a blow sets out in a moment, or has just set out.
+  bool glinting = false;
 };
 
 // A button on screen: its object's name, the text written on it (upper case) and the point a

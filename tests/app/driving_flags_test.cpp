@@ -6,11 +6,12 @@ namespace app {
 namespace {
 
 TEST(DrivingFlagsTest, ReadsTheAutoplayRecordAndReplayFlags) {
-  ParseResult result = ParseCommandLine(
-      {"--autoplay-adverts", "--autoplay-chapters", "3", "--record", "run.replay"});
+  ParseResult result = ParseCommandLine({"--autoplay-adverts", "--autoplay-parry",
+                                         "--autoplay-chapters", "3", "--record", "run.replay"});
   ASSERT_TRUE(result.options) << result.error;
   EXPECT_TRUE(result.options->autoplay);
   EXPECT_TRUE(result.options->autoplayAdverts);
+  EXPECT_TRUE(result.options->autoplayParry);
   EXPECT_EQ(result.options->autoplayChapters, 3);
   EXPECT_EQ(result.options->recordFile, "run.replay");
   EXPECT_EQ(ParseCommandLine({"--replay", "r"}).options->replayFile, "r");

@@ -70,6 +70,24 @@ TEST(ButtonChoiceTest, EachScreenGetsTheAnswerItsButtonsCallFor) {
        {Button("BlankCard0", ""), Button("ContinueButton", "NO THANKS")},
        true,
        "BlankCard0"},
+      // The missions shortcut wears a "!" badge while a reward waits.
+      {"menu, a mission done",
+       {Button("MissionsButton", "", {"MISSIONS", "!"}), Button("StartButton", "CONTINUE")},
+       false,
+       "MissionsButton"},
+      {"menu, no mission done",
+       {Button("MissionsButton", "", {"MISSIONS"}), Button("SettingsButton", "")},
+       false,
+       ""},
+      {"missions, one done",
+       {Button("CloseButton", ""), Button("ClaimButton", "CLAIM"),
+        Button("RefreshButton", "NEW MISSIONS")},
+       false,
+       "ClaimButton"},
+      {"missions, all claimed",
+       {Button("CloseButton", ""), Button("RefreshButton", "NEW MISSIONS")},
+       false,
+       "CloseButton"},
   };
   for (const Case& c : cases) {
     const auto chosen =

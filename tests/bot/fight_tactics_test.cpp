@@ -33,7 +33,7 @@ TEST(FightTacticsTest, StrikesGoAroundTheEnemyBladeAndOnlyABladeAtTheFighterIsPa
       {"blade at the fighter", glm::vec2(110, 320), Aim::Parry, {110, 320}},
   };
   for (const Case& c : cases) {
-    const std::optional<Swing> swing = ChooseSwing(Fight(c.blade), 0);
+    const std::optional<Swing> swing = ChooseSwing(Fight(c.blade), 0, nullptr);
     ASSERT_TRUE(swing) << c.name;
     EXPECT_EQ(swing->aim, c.aim) << c.name;
     EXPECT_LT(glm::distance(swing->target, c.towards), 15) << c.name;

@@ -28,6 +28,39 @@ TEST(RunReportTest, EachLostRunIsCountedByTheKindOfItsLastBlow) {
   EXPECT_EQ(line["chapters_won"], 1);
 }
 
+// A lost chapter sends the run back to the first: winning that one again is no new chapter.
+TEST(RunReportTest, AChapterWonAgainCountsOnce) {
+  const RunReport report(7);
+  for (int chapter : {0, 1, 0, 1, 0}) {
+    Trace::Record("OnLevelSetup", {{"chapter", chapter}});
+    Trace::Record("OnLevelEnd", {{"win", chapter == 0}});
+  }
+  EXPECT_EQ(report.chaptersWon(), 1);
+  EXPECT_EQ(report.Line(600, 10, 1)["chapters_won"], 1);
+  Trace::Record("OnLevelSetup", {{"chapter", 1}});
+  Trace::Record("OnLevelEnd", {{"win", true}});
+  EXPECT_EQ(report.chaptersWon(), 2);
+}
+
+TEST(RunReportTest, BlowsTakenAndParriesAreCountedOutsideDuels) {
+  const RunReport report(7);
+  Trace::Record("OnLevelSetup", {{"chapter", 1}});
+  Trace::Record("Parry");
+  Trace::Record("PlayerDamaged", {{"by", "melee"}});
+  Trace::Record("Parry");
+  Trace::Record("PlayerDamaged", {{"by", "arrow"}});
+  Trace::Record("PlayerDamaged", {{"by", "melee"}});
+  Trace::Record("OnLevelEnd", {{"win", true}});
+  Trace::Record("AutoplayPress", {{"button", "ChallengeButton"}, {"label", "FIGHT"}});
+  Trace::Record("OnLevelSetup", {{"chapter", 1}});
+  Trace::Record("Parry");
+  Trace::Record("PlayerDamaged", {{"by", "melee"}});
+  Trace::Record("OnLevelEnd", {{"win", false}});
+  const nlohmann::ordered_json line = report.Line(600, 10, 1);
+  EXPECT_EQ(line["blows"], (nlohmann::ordered_json{{"arrow", 1}, {"melee", 2}}));
+  EXPECT_EQ(line["parries"], 2);
+}
+
 TEST(RunReportTest, ADuelTheBotEntersIsNoChapter) {
   const RunReport report(7);
   Trace::Record("OnLevelSetup", {{"chapter", 4}});
