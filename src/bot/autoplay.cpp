@@ -61,7 +61,8 @@ Autoplay::Autoplay(engine::Engine& engine, AutoplaySettings settings)
 void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   // While the finger steers, the buttons are glanced at now and then.
   const bool glance = !frame.pointerDown || frameIndex % kGlanceFrames == 0;
-  const ScreenView view = LookAt(engine_, glance);
+  ScreenView view = LookAt(engine_, glance);
+  missileWatch_.KeepIncoming(view.missiles, view.fighter);
   if (view.interfaceSeen) {
     if (std::string screen = ButtonNames(view); screen != screen_) {
       screen_ = std::move(screen);

@@ -8,6 +8,7 @@
 
 #include "bot/button_choice.h"
 #include "bot/fight_tactics.h"
+#include "bot/missile_watch.h"
 #include "bot/screen_view.h"
 #include "platform/engine/random.h"
 #include "platform/input/input.h"
@@ -64,6 +65,7 @@ class Autoplay final : public engine::InputSource {
   unsigned fallbackAttempt_ = 0;
   std::optional<std::int64_t> duelsLookedAt_;  // the frame the duels screen was last opened
   BlowWatch blowWatch_;
+  MissileWatch missileWatch_;
 };
 
 }  // namespace bot
