@@ -40,7 +40,9 @@ void SetSkinColor(const std::vector<engine::Ref<engine::MeshRenderer>>& skin, gl
   }
 }
 
-engine::Routine DamageFlash(std::vector<engine::Ref<engine::MeshRenderer>> skin) {
+namespace {
+
+engine::Routine Flash(engine::RecycledVector<engine::Ref<engine::MeshRenderer>> skin) {
   if (SaveMgr::Feel().ReducedMotion) co_return;
   for (const auto& renderer : skin) {
     if (!renderer) continue;
@@ -51,6 +53,13 @@ engine::Routine DamageFlash(std::vector<engine::Ref<engine::MeshRenderer>> skin)
   for (const auto& renderer : skin) {
     if (renderer) renderer->material.SetColor("_EmissionColor", glm::vec4(0, 0, 0, 1));
   }
+}
+
+}  // namespace
+
+engine::Routine DamageFlash(const std::vector<engine::Ref<engine::MeshRenderer>>& skin) {
+  // The flash keeps its own copy, in recycled memory: a flash starts on every hit.
+  return Flash({skin.begin(), skin.end()});
 }
 
 }  // namespace game

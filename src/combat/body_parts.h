@@ -34,6 +34,6 @@ void SetSkinColor(const std::vector<engine::Ref<engine::MeshRenderer>>& skin, gl
 
 // The white flash of a hit: emission on, white for 0.15 s, then black. None under reduced
 // motion.
-engine::Routine DamageFlash(std::vector<engine::Ref<engine::MeshRenderer>> skin);
+engine::Routine DamageFlash(const std::vector<engine::Ref<engine::MeshRenderer>>& skin);
 
 }  // namespace game

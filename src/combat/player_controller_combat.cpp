@@ -101,10 +101,13 @@ void PlayerController::TakeDamage(int amount, DamageSource by) {
     if (!dies) EffectMgr::HapticVibrate(VibrateType::Medium);
     if (Healthbar) Healthbar->UpdateFill(HealthPercent());
   }
-  engine::Trace::Record("PlayerDamaged", {{"amount", amount},
-                                          {"by", DamageSourceName(by)},
-                                          {"health", CurrentHealth},
-                                          {"armor", CurrentArmor}});
+  // Described only when a trace takes it: the fighter is hit all through a fight.
+  if (engine::Trace::Wants("PlayerDamaged")) {
+    engine::Trace::Record("PlayerDamaged", {{"amount", amount},
+                                            {"by", DamageSourceName(by)},
+                                            {"health", CurrentHealth},
+                                            {"armor", CurrentArmor}});
+  }
   ShowDamageNumber(shown, Healthbar.get(), transform());
   ShowHealthbar();
   StartHideHealthbar();

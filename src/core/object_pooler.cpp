@@ -5,7 +5,7 @@ namespace game {
 void ObjectPooler::CreatePools() {
   poolDictionary.clear();
   for (Pool& pool : pools) {
-    std::deque<engine::Ref<engine::GameObject>> queue;
+    Copies copies;
     if (!pool.Template) {
       engine::Log::Warning("[ObjectPooler] pool '" + pool.tag + "' has no template");
       continue;
@@ -15,21 +15,19 @@ void ObjectPooler::CreatePools() {
       engine::GameObject& copy = engine::Instantiate(*pool.Template);
       copy.SetActive(false);
       copy.transform().SetParent(pool.parent.get(), false);
-      queue.emplace_back(copy);
+      copies.objects.emplace_back(copy);
     }
-    poolDictionary[pool.tag] = std::move(queue);
+    poolDictionary[pool.tag] = std::move(copies);
   }
 }
 
-engine::GameObject* ObjectPooler::SpawnFromPool(const std::string& tag, glm::vec3 position,
+engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, glm::vec3 position,
                                                 glm::quat rotation) {
   auto found = poolDictionary.find(tag);
-  if (found == poolDictionary.end() || found->second.empty()) return nullptr;
-  auto& queue = found->second;
-  engine::Ref<engine::GameObject> next = queue.front();
-  queue.pop_front();
-  queue.push_back(next);
-  engine::GameObject* object = next.get();
+  if (found == poolDictionary.end() || found->second.objects.empty()) return nullptr;
+  Copies& copies = found->second;
+  engine::GameObject* object = copies.objects[copies.next].get();
+  copies.next = (copies.next + 1) % copies.objects.size();
   if (!object) return nullptr;
   object->SetActive(true);
   object->transform().SetPositionAndRotation(position, rotation);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <deque>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/singleton.h"
@@ -28,12 +29,19 @@ class ObjectPooler : public Singleton<ObjectPooler> {
   void Awake() override { CreatePools(); }
 
   // The next object of the tag's pool, activated and placed; nullptr for an unknown tag.
-  engine::GameObject* SpawnFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation);
+  engine::GameObject* SpawnFromPool(std::string_view tag, glm::vec3 position, glm::quat rotation);
 
  private:
+  // A pool's copies in the order they come round, and the next one to hand out.
+  struct Copies {
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    std::size_t next = 0;
+  };
+
   void CreatePools();
 
-  std::map<std::string, std::deque<engine::Ref<engine::GameObject>>> poolDictionary;
+  // Looked up by a tag's view, so that handing out makes no string.
+  std::map<std::string, Copies, std::less<>> poolDictionary;
 };
 
 }  // namespace game

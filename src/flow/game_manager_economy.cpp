@@ -86,7 +86,11 @@ engine::Routine GameManager::IncreaseUI(int coins) {
 
 void GameManager::CollectCurrency(int amount) {
   Saved().Currency = std::max(0, Saved().Currency + amount);
-  RaiseTraced(OnCurrencyCollected, "OnCurrencyCollected", {{"amount", amount}}, amount);
+  // Described only when a trace takes it: coins are collected all through a fight.
+  if (engine::Trace::Wants("OnCurrencyCollected")) {
+    engine::Trace::Record("OnCurrencyCollected", {{"amount", amount}});
+  }
+  OnCurrencyCollected.Raise(amount);
 }
 
 void GameManager::UseCurrency(int amount) {

@@ -1,5 +1,6 @@
 #include "allocation/counting_allocator.h"
 
+#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <LinearMath/btAlignedAllocator.h>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kStacksKept = 4;
 constexpr int kFramesPerStack = 24;
+// Deep enough to reach the game's frames from inside Bullet's collision dispatch.
+constexpr int kExemptSearchDepth = 48;
 
 struct CallStack {
   std::array<void*, kFramesPerStack> frames{};
@@ -27,13 +30,35 @@ struct ThreadCount {
   bool inHook = false;  // the stack walk may allocate the first time it runs
   std::size_t allocations = 0;
   std::size_t bytes = 0;
+  std::size_t exempt = 0;
+  std::span<const std::string_view> exemptCallers;
   std::array<CallStack, kStacksKept> stacks{};
 };
 thread_local ThreadCount count;
 
+bool CalledFromExempt() {
+  if (count.exemptCallers.empty()) return false;
+  std::array<void*, kExemptSearchDepth> frames{};
+  const int depth = backtrace(frames.data(), kExemptSearchDepth);
+  for (int frame = 0; frame < depth; ++frame) {
+    Dl_info info{};
+    if (!dladdr(frames[frame], &info) || !info.dli_sname) continue;
+    const std::string_view name = info.dli_sname;
+    for (const std::string_view caller : count.exemptCallers) {
+      if (name.find(caller) != std::string_view::npos) return true;
+    }
+  }
+  return false;
+}
+
 void Note(std::size_t size) {
   if (!count.counting || count.inHook) return;
   count.inHook = true;
+  if (CalledFromExempt()) {
+    ++count.exempt;
+    count.inHook = false;
+    return;
+  }
   if (count.allocations < kStacksKept) {
     CallStack& stack = count.stacks[count.allocations];
     stack.depth = backtrace(stack.frames.data(), kFramesPerStack);
@@ -71,17 +96,24 @@ void* AllocateForBullet(std::size_t size) {
 
 }  // namespace
 
-AllocationCount::AllocationCount() {
-  // Loads the unwinder before counting starts: its first use allocates.
+AllocationCount::AllocationCount() : AllocationCount(std::span<const std::string_view>{}) {}
+
+AllocationCount::AllocationCount(std::span<const std::string_view> exemptCallers) {
+  // Loads the unwinder and the symbol look-up before counting starts: their first use allocates.
   std::array<void*, 2> warmUp{};
   backtrace(warmUp.data(), static_cast<int>(warmUp.size()));
+  Dl_info info{};
+  dladdr(warmUp[0], &info);
   count.allocations = 0;
   count.bytes = 0;
+  count.exempt = 0;
+  count.exemptCallers = exemptCallers;
   count.counting = true;
 }
 
 AllocationCount::~AllocationCount() {
   Stop();
+  count.exemptCallers = {};
 }
 
 void AllocationCount::Stop() {
@@ -98,6 +130,10 @@ std::size_t AllocationCount::allocations() const {
 
 std::size_t AllocationCount::bytes() const {
   return count.bytes;
+}
+
+std::size_t AllocationCount::exemptAllocations() const {
+  return count.exempt;
 }
 
 std::string AllocationCount::FirstCallStacks() const {

@@ -6,7 +6,9 @@
 // without allocating.)
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace test_support {
 
@@ -15,12 +17,16 @@ namespace test_support {
 class AllocationCount {
  public:
   AllocationCount();
+  // Counts apart, as exempt, every allocation made inside a function whose mangled name holds
+  // one of `exemptCallers` (looked up in the call stack, 48 frames deep).
+  explicit AllocationCount(std::span<const std::string_view> exemptCallers);
   ~AllocationCount();
   AllocationCount(const AllocationCount&) = delete;
   AllocationCount& operator=(const AllocationCount&) = delete;
 
   [[nodiscard]] std::size_t allocations() const;
   [[nodiscard]] std::size_t bytes() const;
+  [[nodiscard]] std::size_t exemptAllocations() const;
   // The call stacks of the first few allocations counted, one frame a line, for the failure
   // message. Read after the scope has stopped counting (see Stop).
   [[nodiscard]] std::string FirstCallStacks() const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "allocation/counting_allocator.h"
+#include "allocation/fight_finger.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/swing_script.h"
 #include "flow/game_manager.h"
@@ -16,18 +17,6 @@ namespace {
 
 constexpr int kWarmUpFrames = 240;  // buffers reach the size the fight needs
 constexpr int kCountedFrames = 300;
-
-// The finger of a fight: strokes that chop across the enemy, lifted between them.
-void Finger(test_support::GameHarness& harness, int frame) {
-  const int inStroke = frame % 40;
-  if (inStroke == 0) {
-    harness.Press({150, 330});
-  } else if (inStroke < 36) {
-    harness.Move({150.0f + 8.0f * inStroke, (inStroke / 6) % 2 == 0 ? 300.0f : 380.0f});
-  } else if (inStroke == 36) {
-    harness.Release();
-  }
-}
 
 TEST(SteadyFightAllocationsTest, TheInterfacePassOfAFightFrameAllocatesNothing) {
   test_support::GameHarness harness;
@@ -43,7 +32,7 @@ TEST(SteadyFightAllocationsTest, TheInterfacePassOfAFightFrameAllocatesNothing) 
 
   int frame = 0;
   for (; frame < kWarmUpFrames; ++frame) {
-    Finger(harness, frame);
+    test_support::FightFinger(harness, frame);
     harness.Step();
   }
   engine::UiSystem& ui = *engine::UiSystem::Current();
@@ -51,7 +40,7 @@ TEST(SteadyFightAllocationsTest, TheInterfacePassOfAFightFrameAllocatesNothing) 
   count.Stop();
   int hits = 0;
   for (; frame < kWarmUpFrames + kCountedFrames; ++frame) {
-    Finger(harness, frame);
+    test_support::FightFinger(harness, frame);
     const int health = enemies.front()->CurrentHealth;
     harness.Step();
     hits += enemies.front()->CurrentHealth < health;

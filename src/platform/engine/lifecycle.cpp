@@ -56,6 +56,20 @@ void Lifecycle::Register(Component& component) {
   updateOrder_.insert(position, &component);
 }
 
+template <class Use>
+void Lifecycle::WithHierarchyComponents(GameObject& object, bool includeInactive, Use use) {
+  if (hierarchyDepth_ == hierarchyLists_.size()) hierarchyLists_.emplace_back();
+  std::vector<Ref<Component>>& list = hierarchyLists_[hierarchyDepth_++];
+  list.clear();
+  object.VisitHierarchy(includeInactive, [&list](const GameObject& visited) {
+    for (const auto& component : visited.components()) list.emplace_back(*component);
+    return true;
+  });
+  use(list);
+  list.clear();
+  --hierarchyDepth_;
+}
+
 void Lifecycle::OnActivated(GameObject& object) {
   if (!object.scene().live()) return;
   if (batchDepth_ > 0) {
@@ -65,33 +79,27 @@ void Lifecycle::OnActivated(GameObject& object) {
     });
     return;
   }
-  std::vector<Ref<Component>> woken;
-  object.VisitHierarchy(false, [&woken](const GameObject& visited) {
-    for (const auto& component : visited.components()) woken.emplace_back(*component);
-    return true;
+  WithHierarchyComponents(object, false, [this](const std::vector<Ref<Component>>& woken) {
+    for (const Ref<Component>& ref : woken) {
+      Component* component = ref.get();
+      if (component && component->gameObject().activeInHierarchy()) Wake(*component);
+    }
   });
-  for (const Ref<Component>& ref : woken) {
-    Component* component = ref.get();
-    if (component && component->gameObject().activeInHierarchy()) Wake(*component);
-  }
 }
 
 void Lifecycle::OnDeactivated(GameObject& object) {
   if (!object.scene().live()) return;
-  std::vector<Ref<Component>> affected;
-  object.VisitHierarchy(true, [&affected](const GameObject& visited) {
-    for (const auto& component : visited.components()) affected.emplace_back(*component);
-    return true;
-  });
-  for (const Ref<Component>& ref : affected) {
-    Component* component = ref.get();
-    if (!component) continue;
-    routines_.StopAllOf(*component);
-    if (component->enableHooked_) {
-      component->enableHooked_ = false;
-      component->OnDisable();
+  WithHierarchyComponents(object, true, [this](const std::vector<Ref<Component>>& affected) {
+    for (const Ref<Component>& ref : affected) {
+      Component* component = ref.get();
+      if (!component) continue;
+      routines_.StopAllOf(*component);
+      if (component->enableHooked_) {
+        component->enableHooked_ = false;
+        component->OnDisable();
+      }
     }
-  }
+  });
 }
 
 void Lifecycle::OnEnabledChanged(Component& component) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "platform/engine/ref.h"
@@ -55,6 +56,10 @@ class Lifecycle {
   template <class Pass>
   void RunPass(Pass pass);
   void DestroyHooks(Component& component);
+  // The components of `object`'s hierarchy into a list reused at this nesting depth (waking a
+  // component may activate another object), so that a pooled object's hand-out allocates nothing.
+  template <class Use>
+  void WithHierarchyComponents(GameObject& object, bool includeInactive, Use use);
 
   RoutineScheduler& routines_;
   int batchDepth_ = 0;
@@ -65,6 +70,8 @@ class Lifecycle {
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
   std::uint64_t freeGeneration_ = 0;
+  std::deque<std::vector<Ref<Component>>> hierarchyLists_;  // a deque: lists in use stay put
+  std::size_t hierarchyDepth_ = 0;
 };
 
 }  // namespace engine

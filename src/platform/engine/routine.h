@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/recycled_blocks.h"
+
 namespace engine {
 
 class AsyncOperation;
@@ -37,6 +39,12 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     RoutineWait wait;
+
+    // Routines start and end all through play: their frames are recycled.
+    static void* operator new(std::size_t size) { return TakeRecycledBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      GiveBackRecycledBlock(frame, size);
+    }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// Room for a busy fight's routines, so that starting one does not grow the lists.
+constexpr std::size_t kEntriesReserved = 256;
+
 // Waits scheduled from a sum of 1/60 s frames must not miss their frame by a rounding error.
 constexpr double kTimeEpsilon = 1e-7;
 
@@ -49,6 +52,11 @@ void RoutineHandle::Awaiter::await_suspend(Routine::Handle waiting) const noexce
   RoutineScheduler::Running()->WaitOn(waiting, id);
 }
 
+RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {
+  entries_.reserve(kEntriesReserved);
+  spareEntries_.reserve(kEntriesReserved);
+}
+
 RoutineScheduler::~RoutineScheduler() {
   for (auto& entry : entries_) {
     if (entry->handle) entry->handle.destroy();
@@ -74,12 +82,18 @@ std::uint64_t RoutineScheduler::StartChild(Routine routine) {
 }
 
 std::uint64_t RoutineScheduler::Launch(Routine routine, Ref<Component> owner) {
-  auto entry = std::make_unique<Entry>();
+  std::unique_ptr<Entry> entry;
+  if (spareEntries_.empty()) {
+    entry = std::make_unique<Entry>();
+  } else {
+    entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    *entry = Entry{};
+  }
   entry->id = ++lastId_;
   entry->handle = routine.Release();
   entry->owner = owner;
   Entry& started = *entry;
-  byId_[started.id] = &started;
   entries_.push_back(std::move(entry));
   const std::uint64_t id = started.id;
   Resume(started);
@@ -158,7 +172,6 @@ void RoutineScheduler::Finish(Entry& entry) {
     entry.handle = {};
   }
   entry.finished = true;
-  byId_.erase(entry.id);
   // A parent awaiting this routine carries on in the same phase, as if the child had returned.
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& other = *entries_[i];
@@ -222,7 +235,6 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
       entry.handle.destroy();
       entry.handle = {};
       entry.finished = true;
-      byId_.erase(entry.id);
     }
   }
 }
@@ -238,12 +250,21 @@ int RoutineScheduler::RunningCount() const {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
-  auto it = byId_.find(id);
-  return it == byId_.end() ? nullptr : it->second;
+  const auto found = std::lower_bound(
+      entries_.begin(), entries_.end(), id,
+      [](const std::unique_ptr<Entry>& entry, std::uint64_t wanted) { return entry->id < wanted; });
+  if (found == entries_.end() || (*found)->id != id || (*found)->finished) return nullptr;
+  return found->get();
 }
 
 void RoutineScheduler::Compact() {
-  std::erase_if(entries_, [](const auto& entry) { return entry->finished && !entry->running; });
+  const auto done = [](const std::unique_ptr<Entry>& entry) {
+    return entry->finished && !entry->running;
+  };
+  for (std::unique_ptr<Entry>& entry : entries_) {
+    if (done(entry)) spareEntries_.push_back(std::move(entry));
+  }
+  std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return !entry; });
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,7 +18,7 @@ class Time;
 // deactivated.
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(const Time& time) : time_(time) {}
+  explicit RoutineScheduler(const Time& time);
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -61,8 +60,9 @@ class RoutineScheduler {
   void Compact();
 
   const Time& time_;
+  // In the order started, so in ascending ids: found by a binary search.
   std::vector<std::unique_ptr<Entry>> entries_;
-  std::map<std::uint64_t, Entry*> byId_;
+  std::vector<std::unique_ptr<Entry>> spareEntries_;  // finished ones, to be started again
   std::uint64_t lastId_ = 0;
   Entry* current_ = nullptr;
 };

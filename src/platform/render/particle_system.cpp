@@ -30,9 +30,11 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
     action(*this);
     return;
   }
-  for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>()) {
-    action(*system);
-  }
+  // Visited in place rather than gathered into a list: a burst goes off on every hit.
+  gameObject().VisitHierarchy(false, [&action](const GameObject& object) {
+    object.ForEachComponent<ParticleSystem>(action);
+    return true;
+  });
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -23,10 +23,13 @@ float CatmullRomPath::Segment::ArcLength(float from, float to) const {
   return length * half;
 }
 
-CatmullRomPath::CatmullRomPath(std::vector<glm::vec3> points, int resolution)
-    : points_(std::move(points)), resolution_(std::max(resolution, 1)) {
+CatmullRomPath::CatmullRomPath(std::span<const glm::vec3> points, int resolution)
+    : points_(points.begin(), points.end()), resolution_(std::max(resolution, 1)) {
   assert(!points_.empty() && "a path needs at least one point");
   const int last = static_cast<int>(points_.size()) - 1;
+  segments_.reserve(static_cast<std::size_t>(last));
+  samples_.reserve(static_cast<std::size_t>(last) * static_cast<std::size_t>(resolution_ + 1));
+  cumulative_.reserve(points_.size());
   cumulative_.push_back(0.0f);
   for (int i = 0; i < last; ++i) {
     const glm::vec3& p1 = points_[i];

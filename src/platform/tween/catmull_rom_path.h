@@ -2,7 +2,10 @@
 
 #include <glm/vec3.hpp>
 
-#include <vector>
+#include <initializer_list>
+#include <span>
+
+#include "platform/engine/recycled_blocks.h"
 
 namespace engine {
 
@@ -10,10 +13,12 @@ namespace engine {
 // length is tabulated at `resolution` steps of the spline parameter; a distance along the path
 // is found in that table and then solved for exactly on the curve. The ends are extended by
 // reflecting their neighbours, so the path starts and ends moving along its first and last
-// chord.
+// chord. Its tables are recycled, as a swinging arm builds a path on every pass.
 class CatmullRomPath {
  public:
-  CatmullRomPath(std::vector<glm::vec3> points, int resolution);
+  CatmullRomPath(std::span<const glm::vec3> points, int resolution);
+  CatmullRomPath(std::initializer_list<glm::vec3> points, int resolution)
+      : CatmullRomPath(std::span(points.begin(), points.size()), resolution) {}
 
   float length() const { return cumulative_.empty() ? 0.0f : cumulative_.back(); }
   // Distance along the path at which point `index` is reached.
@@ -32,13 +37,13 @@ class CatmullRomPath {
 
   float SegmentParameter(int segment, float distanceInSegment) const;
 
-  std::vector<glm::vec3> points_;
-  std::vector<Segment> segments_;
+  RecycledVector<glm::vec3> points_;
+  RecycledVector<Segment> segments_;
   int resolution_;
   // Per segment `resolution_ + 1` arc lengths from the segment's start at u = k/resolution.
-  std::vector<float> samples_;
+  RecycledVector<float> samples_;
   // Distance from the path's start to each point.
-  std::vector<float> cumulative_;
+  RecycledVector<float> cumulative_;
 };
 
 }  // namespace engine

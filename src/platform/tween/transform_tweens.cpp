@@ -11,19 +11,21 @@ namespace {
 
 class LocalPathAnimation final : public TweenAnimation {
  public:
-  LocalPathAnimation(Transform& transform, std::vector<glm::vec3> points, int resolution)
-      : transform_(&transform), points_(std::move(points)), resolution_(resolution) {}
+  LocalPathAnimation(Transform& transform, const std::vector<glm::vec3>& points, int resolution)
+      : transform_(&transform), points_(points.begin(), points.end()), resolution_(resolution) {}
 
   void Begin() override {
-    std::vector<glm::vec3> through{transform_->localPosition()};
+    RecycledVector<glm::vec3> through;
+    through.reserve(points_.size() + 1);
+    through.push_back(transform_->localPosition());
     through.insert(through.end(), points_.begin(), points_.end());
-    path_.emplace(std::move(through), resolution_);
+    path_.emplace(through, resolution_);
   }
   void Apply(float progress) override { transform_->SetLocalPosition(path_->PointAt(progress)); }
 
  private:
   Transform* transform_;
-  std::vector<glm::vec3> points_;
+  RecycledVector<glm::vec3> points_;
   int resolution_;
   std::optional<CatmullRomPath> path_;
 };
@@ -32,21 +34,40 @@ const Object* TargetOf(Transform& transform) {
   return &transform.gameObject();
 }
 
-using PositionGetter = glm::vec3 (Transform::*)() const;
-using PositionSetter = void (Transform::*)(glm::vec3);
-
 // The y of a position only; x and z stay free for other movers.
-TweenHandle TweenY(Transform& transform, float y, float duration, PositionGetter get,
-                   PositionSetter set) {
-  Transform* t = &transform;
-  return TweenProperty<float>(
-      TargetOf(transform), duration, [t, get] { return (t->*get)().y; },
-      [t, get, set](const float& value) {
-        glm::vec3 position = (t->*get)();
-        position.y = value;
-        (t->*set)(position);
-      },
-      y);
+class PositionYAnimation final : public TweenAnimation {
+ public:
+  enum class Space { World, Local };
+  PositionYAnimation(Transform& transform, Space space, float to)
+      : transform_(&transform), space_(space), to_(to) {}
+
+  void Begin() override { from_ = Position().y; }
+  void Apply(float progress) override {
+    glm::vec3 position = Position();
+    position.y = Interpolate(from_, to_, progress);
+    if (space_ == Space::World) {
+      transform_->SetPosition(position);
+    } else {
+      transform_->SetLocalPosition(position);
+    }
+  }
+
+ private:
+  [[nodiscard]] glm::vec3 Position() const {
+    return space_ == Space::World ? transform_->position() : transform_->localPosition();
+  }
+
+  Transform* transform_;
+  Space space_;
+  float from_ = 0;
+  float to_;
+};
+
+TweenHandle TweenY(Transform& transform, float y, float duration, PositionYAnimation::Space space) {
+  TweenSystem* system = TweenSystem::Current();
+  if (!system) return {};
+  return system->Start(TargetOf(transform), duration,
+                       std::make_unique<PositionYAnimation>(transform, space, y));
 }
 
 }  // namespace
@@ -59,20 +80,19 @@ TweenHandle TweenMove(Transform& transform, glm::vec3 position, float duration) 
 }
 
 TweenHandle TweenMoveY(Transform& transform, float y, float duration) {
-  return TweenY(transform, y, duration, &Transform::position, &Transform::SetPosition);
+  return TweenY(transform, y, duration, PositionYAnimation::Space::World);
 }
 
 TweenHandle TweenLocalMoveY(Transform& transform, float y, float duration) {
-  return TweenY(transform, y, duration, &Transform::localPosition, &Transform::SetLocalPosition);
+  return TweenY(transform, y, duration, PositionYAnimation::Space::Local);
 }
 
-TweenHandle TweenLocalPath(Transform& transform, std::vector<glm::vec3> points, float duration,
-                           int resolution) {
+TweenHandle TweenLocalPath(Transform& transform, const std::vector<glm::vec3>& points,
+                           float duration, int resolution) {
   TweenSystem* system = TweenSystem::Current();
   if (!system) return {};
-  return system->Start(
-      TargetOf(transform), duration,
-      std::make_unique<LocalPathAnimation>(transform, std::move(points), resolution));
+  return system->Start(TargetOf(transform), duration,
+                       std::make_unique<LocalPathAnimation>(transform, points, resolution));
 }
 
 TweenHandle TweenRotate(Transform& transform, glm::vec3 eulerDegrees, float duration) {

@@ -17,8 +17,8 @@ TweenHandle TweenMoveY(Transform& transform, float y, float duration);
 TweenHandle TweenLocalMoveY(Transform& transform, float y, float duration);
 // From the current local position through every point in order, on a Catmull-Rom curve at
 // constant speed; `resolution` steps per segment measure its length.
-TweenHandle TweenLocalPath(Transform& transform, std::vector<glm::vec3> points, float duration,
-                           int resolution = 5);
+TweenHandle TweenLocalPath(Transform& transform, const std::vector<glm::vec3>& points,
+                           float duration, int resolution = 5);
 // To the orientation of `eulerDegrees` the short way round, in world or local space.
 TweenHandle TweenRotate(Transform& transform, glm::vec3 eulerDegrees, float duration);
 TweenHandle TweenLocalRotate(Transform& transform, glm::vec3 eulerDegrees, float duration);

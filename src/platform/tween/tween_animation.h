@@ -8,6 +8,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/engine/recycled_blocks.h"
+
 namespace engine {
 
 // What a tween changes: it takes its start values when the tween starts (after any delay) and
@@ -15,6 +17,11 @@ namespace engine {
 class TweenAnimation {
  public:
   virtual ~TweenAnimation() = default;
+  // Tweens start and end all through play: their animations' memory is recycled.
+  static void* operator new(std::size_t size) { return TakeRecycledBlock(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    GiveBackRecycledBlock(block, size);
+  }
   virtual void Begin() = 0;
   virtual void Apply(float progress) = 0;
 };

@@ -4,6 +4,16 @@
 #include "platform/engine/log.h"
 
 namespace engine {
+namespace {
+
+// Room for a busy fight's freed slots, so that finishing a tween does not grow the list.
+constexpr std::size_t kFreeSlotsReserved = 256;
+
+}  // namespace
+
+TweenSystem::TweenSystem() {
+  freeSlots_.reserve(kFreeSlotsReserved);
+}
 
 TweenSystem* TweenSystem::Current() {
   Engine* engine = Engine::TryCurrent();
@@ -14,11 +24,6 @@ TweenSystem* TweenSystem::Current() {
 
 TweenHandle TweenSystem::Start(const Object* target, float duration,
                                std::unique_ptr<TweenAnimation> animation) {
-  auto tween = std::make_unique<Tween>(duration, std::move(animation));
-  if (target) {
-    tween->target = Ref<Object>(const_cast<Object*>(target));
-    tween->hasTarget = true;
-  }
   // Slots freed during an update wait for its end, so that a tween started from a callback
   // cannot take a slot the running loop has yet to reach.
   std::uint32_t slot = 0;
@@ -29,7 +34,11 @@ TweenHandle TweenSystem::Start(const Object* target, float duration,
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
   }
-  slots_[slot].tween = std::move(tween);
+  Tween& tween = slots_[slot].tween.emplace(duration, std::move(animation));
+  if (target) {
+    tween.target = Ref<Object>(const_cast<Object*>(target));
+    tween.hasTarget = true;
+  }
   return TweenHandle(this, slot, slots_[slot].generation);
 }
 
@@ -44,7 +53,7 @@ TweenSystem::Tween* TweenSystem::Find(const TweenHandle& handle) {
   if (handle.system_ != this || handle.slot_ >= slots_.size()) return nullptr;
   Slot& slot = slots_[handle.slot_];
   if (slot.generation != handle.generation_ || !slot.tween) return nullptr;
-  return Alive(*slot.tween) ? slot.tween.get() : nullptr;
+  return Alive(*slot.tween) ? &*slot.tween : nullptr;
 }
 
 void TweenSystem::Finish(std::uint32_t index) {
@@ -89,7 +98,7 @@ void TweenSystem::AfterUpdate(float delta) {
   updating_ = true;
   const size_t count = slots_.size();
   for (size_t i = 0; i < count; ++i) {
-    Tween* tween = slots_[i].tween.get();
+    std::optional<Tween>& tween = slots_[i].tween;
     if (!tween || !Alive(*tween) || tween->paused) continue;
     Advance(*tween, delta);
   }

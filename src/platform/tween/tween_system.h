@@ -6,7 +6,9 @@
 #include "platform/tween/tween_clock.h"
 #include "platform/tween/tween_handle.h"
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -17,6 +19,8 @@ class TweenSystem final : public EngineSystem {
  public:
   // The system of the current engine; null (after logging) when none is installed.
   static TweenSystem* Current();
+
+  TweenSystem();
 
   // `target` (a scene object or component) ends the tween silently when it is destroyed;
   // null for tweens that touch no scene object.
@@ -47,7 +51,7 @@ class TweenSystem final : public EngineSystem {
   };
   struct Slot {
     std::uint32_t generation = 1;
-    std::unique_ptr<Tween> tween;  // null when free
+    std::optional<Tween> tween;  // empty when free
   };
 
   // The handle's tween while it is still to run.
@@ -59,7 +63,8 @@ class TweenSystem final : public EngineSystem {
   void Finish(std::uint32_t slot);
   void Advance(Tween& tween, float delta);
 
-  std::vector<Slot> slots_;
+  // A deque, so that a tween stays where it is while a callback starts another.
+  std::deque<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   bool updating_ = false;
 };

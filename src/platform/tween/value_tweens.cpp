@@ -5,16 +5,30 @@
 namespace engine {
 namespace {
 
+// From a fixed start, which nothing else can move.
+template <class Value>
+class NumberAnimation final : public TweenAnimation {
+ public:
+  NumberAnimation(Value from, Value to, std::function<void(Value)> onValue)
+      : from_(from), to_(to), onValue_(std::move(onValue)) {}
+
+  void Begin() override {}
+  void Apply(float progress) override {
+    if (onValue_) onValue_(Interpolate(from_, to_, progress));
+  }
+
+ private:
+  Value from_;
+  Value to_;
+  std::function<void(Value)> onValue_;
+};
+
 template <class Value>
 TweenHandle TweenNumber(Value from, Value to, float duration, std::function<void(Value)> onValue) {
-  auto current = std::make_shared<Value>(from);
-  return TweenProperty<Value>(
-      nullptr, duration, [current] { return *current; },
-      [current, onValue = std::move(onValue)](const Value& value) {
-        *current = value;
-        if (onValue) onValue(value);
-      },
-      to);
+  TweenSystem* system = TweenSystem::Current();
+  if (!system) return {};
+  return system->Start(nullptr, duration,
+                       std::make_unique<NumberAnimation<Value>>(from, to, std::move(onValue)));
 }
 
 }  // namespace

@@ -42,11 +42,26 @@ std::optional<std::pair<Color, size_t>> ParseOpenTag(std::u32string_view rest) {
 }  // namespace
 
 std::vector<StyledChar> ParseRichText(std::string_view utf8) {
-  const std::u32string text = DecodeUtf8(utf8);
-  const std::u32string_view view = text;
   std::vector<StyledChar> out;
-  out.reserve(text.size());
-  std::vector<Color> open;
+  RichTextScratch scratch;
+  ParseRichText(utf8, out, scratch);
+  return out;
+}
+
+std::vector<StyledChar> PlainText(std::string_view utf8) {
+  std::vector<StyledChar> out;
+  RichTextScratch scratch;
+  PlainText(utf8, out, scratch);
+  return out;
+}
+
+void ParseRichText(std::string_view utf8, std::vector<StyledChar>& out, RichTextScratch& scratch) {
+  DecodeUtf8(utf8, scratch.decoded);
+  const std::u32string_view view = scratch.decoded;
+  out.clear();
+  out.reserve(view.size());
+  std::vector<Color>& open = scratch.open;
+  open.clear();
   const auto currentTint = [&]() -> std::optional<Color> {
     if (open.empty()) return std::nullopt;
     return open.back();
@@ -80,13 +95,12 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8) {
     out.push_back({rest.front(), currentTint()});
     ++i;
   }
-  return out;
 }
 
-std::vector<StyledChar> PlainText(std::string_view utf8) {
-  std::vector<StyledChar> out;
-  for (const char32_t c : DecodeUtf8(utf8)) out.push_back({c, std::nullopt});
-  return out;
+void PlainText(std::string_view utf8, std::vector<StyledChar>& out, RichTextScratch& scratch) {
+  DecodeUtf8(utf8, scratch.decoded);
+  out.clear();
+  for (const char32_t c : scratch.decoded) out.push_back({c, std::nullopt});
 }
 
 std::string EscapeRichText(std::string_view text) {

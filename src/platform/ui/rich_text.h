@@ -26,6 +26,15 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8);
 // Plain characters, no markup: for fields with rich text turned off.
 std::vector<StyledChar> PlainText(std::string_view utf8);
 
+// What parsing needs besides its result, kept by a text field that is parsed again and again.
+struct RichTextScratch {
+  std::u32string decoded;
+  std::vector<Color> open;  // the colour tags not yet closed, innermost last
+};
+// The same as above into `out`, reusing the room of `out` and `scratch`.
+void ParseRichText(std::string_view utf8, std::vector<StyledChar>& out, RichTextScratch& scratch);
+void PlainText(std::string_view utf8, std::vector<StyledChar>& out, RichTextScratch& scratch);
+
 // Makes user-typed text (a player's name) show literally inside rich text.
 std::string EscapeRichText(std::string_view text);
 

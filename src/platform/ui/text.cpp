@@ -22,18 +22,39 @@ constexpr std::array<glm::vec2, 8> kOutlineDirections{glm::vec2(1, 0),
 
 }  // namespace
 
+bool Text::LayoutKey::Matches(const Text& field, glm::vec2 boxSize, bool wrapLines) const {
+  return text == field.text && fontSize == field.fontSize && box == boxSize &&
+         alignment.horizontal == field.alignment.horizontal &&
+         alignment.vertical == field.alignment.vertical && richText == field.richText &&
+         wrap == wrapLines && lineSpacing == field.lineSpacing;
+}
+
+void Text::Characters() const {
+  if (richText) {
+    ParseRichText(text, chars_, scratch_);
+  } else {
+    PlainText(text, chars_, scratch_);
+  }
+}
+
 const TextLayout& Text::LayoutIn(glm::vec2 box, bool wrapLines) const {
-  LayoutKey key{text, fontSize, box, alignment, richText, wrapLines, lineSpacing};
-  if (cached_ && key == cachedKey_) return cachedLayout_;
-  const std::vector<StyledChar> chars = richText ? ParseRichText(text) : PlainText(text);
+  if (cached_ && cachedKey_.Matches(*this, box, wrapLines)) return cachedLayout_;
+  Characters();
   TextLayoutParams params;
   params.fontSize = fontSize;
   params.boxSize = box;
   params.alignment = alignment;
   params.wrap = wrapLines;
   params.lineSpacing = lineSpacing;
-  cachedLayout_ = LayoutText(chars, Font::Default(), params);
-  cachedKey_ = std::move(key);
+  LayoutText(chars_, Font::Default(), params, cachedLayout_);
+  // Assigned field by field: the text keeps the room it has.
+  cachedKey_.text = text;
+  cachedKey_.fontSize = fontSize;
+  cachedKey_.box = box;
+  cachedKey_.alignment = alignment;
+  cachedKey_.richText = richText;
+  cachedKey_.wrap = wrapLines;
+  cachedKey_.lineSpacing = lineSpacing;
   cached_ = true;
   return cachedLayout_;
 }
@@ -48,8 +69,9 @@ glm::vec2 Text::preferredSize() const {
   params.fontSize = fontSize;
   params.wrap = false;
   params.lineSpacing = lineSpacing;
-  const std::vector<StyledChar> chars = richText ? ParseRichText(text) : PlainText(text);
-  return LayoutText(chars, Font::Default(), params).size;
+  Characters();
+  LayoutText(chars_, Font::Default(), params, measured_);
+  return measured_.size;
 }
 
 void Text::Paint(UiPainter& painter, const ElementPlacement& placement) const {

@@ -32,6 +32,7 @@ class Text : public Graphic {
   void Paint(UiPainter& painter, const ElementPlacement& placement) const override;
 
  private:
+  // What the cached layout was made from.
   struct LayoutKey {
     std::string text;
     float fontSize = 0;
@@ -40,18 +41,19 @@ class Text : public Graphic {
     bool richText = false;
     bool wrap = false;
     float lineSpacing = 0;
-    friend bool operator==(const LayoutKey& a, const LayoutKey& b) {
-      return a.text == b.text && a.fontSize == b.fontSize && a.box == b.box &&
-             a.alignment.horizontal == b.alignment.horizontal &&
-             a.alignment.vertical == b.alignment.vertical && a.richText == b.richText &&
-             a.wrap == b.wrap && a.lineSpacing == b.lineSpacing;
-    }
+    [[nodiscard]] bool Matches(const Text& field, glm::vec2 boxSize, bool wrapLines) const;
   };
   const TextLayout& LayoutIn(glm::vec2 box, bool wrapLines) const;
+  // The text's characters into chars_.
+  void Characters() const;
 
   mutable LayoutKey cachedKey_;
   mutable TextLayout cachedLayout_;
   mutable bool cached_ = false;
+  // Reused on every layout, so that laying out again allocates nothing once they have grown.
+  mutable std::vector<StyledChar> chars_;
+  mutable RichTextScratch scratch_;
+  mutable TextLayout measured_;  // preferredSize's
 };
 
 }  // namespace engine

@@ -9,19 +9,15 @@ bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t';
 }
 
-// A line as a half-open range of characters, and its width without trailing spaces.
-struct Line {
-  size_t begin;
-  size_t end;
-  float width;
-};
-
+// Breaks the text into `lines`, which it clears first.
 class LineBreaker {
  public:
-  LineBreaker(std::span<const StyledChar> text, const Font& font, const TextLayoutParams& params)
-      : text_(text), font_(font), params_(params) {}
+  LineBreaker(std::span<const StyledChar> text, const Font& font, const TextLayoutParams& params,
+              std::vector<TextLine>& lines)
+      : text_(text), font_(font), params_(params), lines_(lines) {}
 
-  std::vector<Line> Break() {
+  void Break() {
+    lines_.clear();
     size_t paragraphStart = 0;
     for (size_t i = 0; i <= text_.size(); ++i) {
       if (i == text_.size() || text_[i].codepoint == U'\n') {
@@ -29,7 +25,6 @@ class LineBreaker {
         paragraphStart = i + 1;
       }
     }
-    return std::move(lines_);
   }
 
   float Width(size_t begin, size_t end) const {
@@ -75,28 +70,37 @@ class LineBreaker {
   std::span<const StyledChar> text_;
   const Font& font_;
   const TextLayoutParams& params_;
-  std::vector<Line> lines_;
+  std::vector<TextLine>& lines_;
 };
 
 }  // namespace
 
 TextLayout LayoutText(std::span<const StyledChar> text, const Font& font,
                       const TextLayoutParams& params) {
-  LineBreaker breaker(text, font, params);
-  const std::vector<Line> lines = breaker.Break();
+  TextLayout layout;
+  LayoutText(text, font, params, layout);
+  return layout;
+}
+
+void LayoutText(std::span<const StyledChar> text, const Font& font, const TextLayoutParams& params,
+                TextLayout& layout) {
+  LineBreaker(text, font, params, layout.lines).Break();
+  const std::vector<TextLine>& lines = layout.lines;
   const FontLineMetrics& metrics = font.lineMetrics();
   const float lineHeight = metrics.LineHeight() * params.fontSize * params.lineSpacing;
 
-  TextLayout layout;
+  layout.glyphs.clear();
+  layout.size = {0, 0};
+  layout.end = {0, 0};
   layout.lineCount = static_cast<int>(lines.size());
   layout.size.y = lineHeight * static_cast<float>(lines.size());
-  for (const Line& line : lines) layout.size.x = std::max(layout.size.x, line.width);
+  for (const TextLine& line : lines) layout.size.x = std::max(layout.size.x, line.width);
 
   const float blockBottom =
       (params.boxSize.y - layout.size.y) * FreeSpaceBelow(params.alignment.vertical);
   float baseline =
       blockBottom + layout.size.y - (metrics.ascent + metrics.lineGap * 0.5f) * params.fontSize;
-  for (const Line& line : lines) {
+  for (const TextLine& line : lines) {
     float penX = (params.boxSize.x - line.width) * FreeSpaceBefore(params.alignment.horizontal);
     for (size_t i = line.begin; i < line.end; ++i) {
       const char32_t c = text[i].codepoint;
@@ -107,7 +111,6 @@ TextLayout LayoutText(std::span<const StyledChar> text, const Font& font,
     layout.end = {penX, baseline};
     baseline -= lineHeight;
   }
-  return layout;
 }
 
 }  // namespace engine

@@ -27,8 +27,17 @@ struct PlacedGlyph {
   std::optional<Color> tint;
 };
 
+// A line as a half-open range of the characters laid out, and its width without trailing
+// spaces.
+struct TextLine {
+  size_t begin;
+  size_t end;
+  float width;
+};
+
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // visible characters only (no spaces or line breaks)
+  std::vector<TextLine> lines;
   int lineCount = 0;
   glm::vec2 size{0, 0};  // widest line and the height of all lines
   glm::vec2 end{0, 0};   // the pen after the last character, where a caret goes
@@ -38,5 +47,8 @@ struct TextLayout {
 // than the box breaks between characters), then each line aligned on its own.
 TextLayout LayoutText(std::span<const StyledChar> text, const Font& font,
                       const TextLayoutParams& params);
+// The same into `out`, reusing its room (for a field laid out again and again).
+void LayoutText(std::span<const StyledChar> text, const Font& font, const TextLayoutParams& params,
+                TextLayout& out);
 
 }  // namespace engine

@@ -19,9 +19,15 @@ int SequenceLength(unsigned char lead) {
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string out;
+  DecodeUtf8(text, out);
+  return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
   static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
   static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  std::u32string out;
+  out.clear();
   out.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
@@ -43,7 +49,6 @@ std::u32string DecodeUtf8(std::string_view text) {
     out.push_back(taken < length || overlongOrInvalid ? kReplacementCharacter : codepoint);
     i += taken;
   }
-  return out;
 }
 
 void AppendUtf8(std::string& out, char32_t codepoint) {

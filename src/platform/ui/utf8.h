@@ -10,6 +10,8 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // Decodes UTF-8; every malformed or truncated sequence becomes one kReplacementCharacter.
 std::u32string DecodeUtf8(std::string_view text);
+// The same into `out`, whose room is kept (for text decoded again and again).
+void DecodeUtf8(std::string_view text, std::u32string& out);
 
 void AppendUtf8(std::string& out, char32_t codepoint);
 
