@@ -73,7 +73,9 @@ GameObject& Cloner::Clone(const GameObject& source, Scene& target, Transform* pa
   if (parent) {
     root.transform().parent_ = parent;
     parent->children_.push_back(&root.transform());
+    parent->gameObject().scene().NoteHierarchyChanged();
   }
+  target.NoteHierarchyChanged();
   root.transform().MarkWorldDirty();
   // The batch holds every copied component; only those active in the hierarchy wake when it
   // closes, the rest on their first activation.

@@ -61,6 +61,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Lifecycle;
   friend class Cloner;
+  friend class Scene;
   using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
 
   GameObject* gameObject_ = nullptr;

@@ -27,10 +27,12 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::CloneFu
   component->typeId_ = typeId;
   Component& added = *component;
   components_.push_back(std::move(component));
+  scene_->IndexComponent(added);
   if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().OnAdded(added);
 }
 
 void GameObject::Detach(Component& component) {
+  scene_->UnindexComponent(component);
   std::erase_if(components_, [&component](const auto& owned) { return owned.get() == &component; });
 }
 

@@ -121,6 +121,7 @@ void Lifecycle::Destroy(GameObject& object) {
     subtree.push_back(const_cast<GameObject*>(&visited));
     return true;
   });
+  object.scene().NoteHierarchyChanged();  // what carries which component has changed
   for (GameObject* member : subtree) {
     member->MarkDestroyed();
     member->transform().MarkDestroyed();  // handles to the transform test empty at once too
@@ -138,6 +139,7 @@ void Lifecycle::Destroy(GameObject& object) {
 void Lifecycle::Destroy(Component& component) {
   if (component.destroyed()) return;
   component.MarkDestroyed();
+  component.gameObject().scene().NoteHierarchyChanged();
   DestroyHooks(component);
   destroyedComponents_.push_back(&component);
 }

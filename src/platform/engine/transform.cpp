@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace engine {
 namespace {
@@ -174,7 +175,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->gameObject().scene().NoteHierarchyChanged();
+  }
+  gameObject_->scene().NoteHierarchyChanged();
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
     localRotation_ =
@@ -187,6 +192,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  parent_->gameObject().scene().NoteHierarchyChanged();
   std::erase(parent_->children_, this);
   parent_ = nullptr;
 }
