@@ -63,7 +63,7 @@ GameObject& Cloner::Clone(const GameObject& source, Scene& target, Transform* pa
         assert(component->cloner_ && "component type is not copyable; give it a copy constructor");
         std::unique_ptr<Component> copy = component->cloner_(*component);
         copies[i]->Attach(std::move(copy), component->cloner_, component->typeName_,
-                          component->typeId_);
+                          component->typeId_, component->frameHooks_);
       }
     }
     assert(ids.allUsed() && "a component's copy constructed another engine object");

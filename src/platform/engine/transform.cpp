@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -63,17 +64,28 @@ glm::quat LookRotation(glm::vec3 direction, glm::vec3 up) {
   return glm::quat_cast(glm::mat3(right, trueUp, forward));
 }
 
+template <class Value>
+bool Transform::Keeps(const Value& current, const Value& wanted) const {
+  // Bit for bit (a zero's sign included): the world placement worked out again would be the
+  // same, so the subtree's cached placements stay. An orphan's kept matrix must go, as ever.
+  return !staleWorld_ && std::memcmp(&current, &wanted, sizeof(Value)) == 0;
+}
+
 void Transform::SetLocalPosition(glm::vec3 position) {
+  if (Keeps(localPosition_, position)) return;
   localPosition_ = position;
   MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
-  localRotation_ = glm::normalize(rotation);
+  const glm::quat normalized = glm::normalize(rotation);
+  if (Keeps(localRotation_, normalized)) return;
+  localRotation_ = normalized;
   MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+  if (Keeps(localScale_, scale)) return;
   localScale_ = scale;
   MarkWorldDirty();
 }
@@ -200,6 +212,7 @@ void Transform::DetachFromParent() {
 void Transform::MarkWorldDirty() {
   if (worldDirty_ && rotationDirty_) return;  // the subtree is dirty already
   worldDirty_ = true;
+  staleWorld_ = false;
   rotationDirty_ = true;
   for (Transform* child : children_) child->MarkWorldDirty();
 }
