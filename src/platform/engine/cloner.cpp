@@ -63,7 +63,7 @@ GameObject& Cloner::Clone(const GameObject& source, Scene& target, Transform* pa
         assert(component->cloner_ && "component type is not copyable; give it a copy constructor");
         std::unique_ptr<Component> copy = component->cloner_(*component);
         copies[i]->Attach(std::move(copy), component->cloner_, component->typeName_,
-                          component->typeId_);
+                          component->typeId_, component->frameHooks_);
       }
     }
     assert(ids.allUsed() && "a component's copy constructed another engine object");
@@ -73,7 +73,9 @@ GameObject& Cloner::Clone(const GameObject& source, Scene& target, Transform* pa
   if (parent) {
     root.transform().parent_ = parent;
     parent->children_.push_back(&root.transform());
+    parent->gameObject().scene().NoteHierarchyChanged();
   }
+  target.NoteHierarchyChanged();
   root.transform().MarkWorldDirty();
   // The batch holds every copied component; only those active in the hierarchy wake when it
   // closes, the rest on their first activation.

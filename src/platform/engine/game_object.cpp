@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name, Scene& scene)
 GameObject::~GameObject() {
   for (Transform* child : transform_.children_) {
     child->parent_ = nullptr;
+    child->staleWorld_ = !child->worldDirty_;
     child->MarkRotationDirty();
   }
   transform_.children_.clear();
@@ -20,17 +21,21 @@ GameObject::~GameObject() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, Component::CloneFunction cloner,
-                        std::string_view typeName, ComponentTypeId typeId) {
+                        std::string_view typeName, ComponentTypeId typeId,
+                        std::uint8_t frameHooks) {
   component->gameObject_ = this;
   component->cloner_ = cloner;
   component->typeName_ = typeName;
   component->typeId_ = typeId;
+  component->frameHooks_ = frameHooks;
   Component& added = *component;
   components_.push_back(std::move(component));
+  scene_->IndexComponent(added);
   if (Engine* engine = Engine::TryCurrent()) engine->lifecycle().OnAdded(added);
 }
 
 void GameObject::Detach(Component& component) {
+  scene_->UnindexComponent(component);
   std::erase_if(components_, [&component](const auto& owned) { return owned.get() == &component; });
 }
 

@@ -50,7 +50,8 @@ class GameObject : public Object {
         return std::make_unique<T>(static_cast<const T&>(source));
       };
     }
-    Attach(std::move(component), cloner, FullTypeName<T>(), ComponentTypeIdOf<T>());
+    Attach(std::move(component), cloner, FullTypeName<T>(), ComponentTypeIdOf<T>(),
+           FrameHooksOf<T>());
     return added;
   }
 
@@ -131,7 +132,7 @@ class GameObject : public Object {
   friend class Cloner;
 
   void Attach(std::unique_ptr<Component> component, Component::CloneFunction cloner,
-              std::string_view typeName, ComponentTypeId typeId);
+              std::string_view typeName, ComponentTypeId typeId, std::uint8_t frameHooks);
   void Detach(Component& component);
   void OnParentChanged();
   void RefreshActiveInHierarchy();

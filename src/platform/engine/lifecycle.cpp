@@ -48,12 +48,24 @@ void Lifecycle::Wake(Component& component) {
   }
 }
 
+namespace {
+
+// The hook of each pass, by its slot in passOrders_.
+constexpr std::array<std::uint8_t, 3> kPassHooks = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook};
+enum PassSlot : std::size_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass };
+
+}  // namespace
+
 void Lifecycle::Register(Component& component) {
   const int order = component.ExecutionOrder();
-  auto position = std::upper_bound(
-      updateOrder_.begin(), updateOrder_.end(), order,
-      [](int value, const Component* other) { return value < other->ExecutionOrder(); });
-  updateOrder_.insert(position, &component);
+  for (std::size_t pass = 0; pass < kPassHooks.size(); ++pass) {
+    if (!(component.frameHooks_ & kPassHooks[pass])) continue;
+    std::vector<Component*>& list = passOrders_[pass];
+    auto position = std::upper_bound(
+        list.begin(), list.end(), order,
+        [](int value, const Component* other) { return value < other->ExecutionOrder(); });
+    list.insert(position, &component);
+  }
 }
 
 template <class Use>
@@ -129,6 +141,7 @@ void Lifecycle::Destroy(GameObject& object) {
     subtree.push_back(const_cast<GameObject*>(&visited));
     return true;
   });
+  object.scene().NoteHierarchyChanged();  // what carries which component has changed
   for (GameObject* member : subtree) {
     member->MarkDestroyed();
     member->transform().MarkDestroyed();  // handles to the transform test empty at once too
@@ -146,6 +159,7 @@ void Lifecycle::Destroy(GameObject& object) {
 void Lifecycle::Destroy(Component& component) {
   if (component.destroyed()) return;
   component.MarkDestroyed();
+  component.gameObject().scene().NoteHierarchyChanged();
   DestroyHooks(component);
   destroyedComponents_.push_back(&component);
 }
@@ -164,9 +178,9 @@ void Lifecycle::FlushStarts() {
 }
 
 template <class Pass>
-void Lifecycle::RunPass(Pass pass) {
+void Lifecycle::RunPass(std::size_t slot, Pass pass) {
   FlushStarts();
-  snapshot_ = updateOrder_;
+  snapshot_ = passOrders_[slot];
   for (Component* component : snapshot_) {
     if (component->destroyed() || !component->started_ || !component->isActiveAndEnabled()) {
       continue;
@@ -176,19 +190,21 @@ void Lifecycle::RunPass(Pass pass) {
 }
 
 void Lifecycle::RunFixedUpdate() {
-  RunPass([](Component& component) { component.FixedUpdate(); });
+  RunPass(kFixedUpdatePass, [](Component& component) { component.FixedUpdate(); });
 }
 void Lifecycle::RunUpdate() {
-  RunPass([](Component& component) { component.Update(); });
+  RunPass(kUpdatePass, [](Component& component) { component.Update(); });
 }
 void Lifecycle::RunLateUpdate() {
-  RunPass([](Component& component) { component.LateUpdate(); });
+  RunPass(kLateUpdatePass, [](Component& component) { component.LateUpdate(); });
 }
 
 void Lifecycle::CollectDestroyed() {
   if (destroyedObjects_.empty() && destroyedComponents_.empty()) return;
   ++freeGeneration_;
-  std::erase_if(updateOrder_, [](const Component* component) { return component->destroyed(); });
+  for (std::vector<Component*>& list : passOrders_) {
+    std::erase_if(list, [](const Component* component) { return component->destroyed(); });
+  }
   std::vector<Component*> components = std::move(destroyedComponents_);
   destroyedComponents_.clear();
   for (Component* component : components) component->gameObject().Detach(*component);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -54,7 +55,7 @@ class Lifecycle {
   void Wake(Component& component);
   void Register(Component& component);
   template <class Pass>
-  void RunPass(Pass pass);
+  void RunPass(std::size_t slot, Pass pass);
   void DestroyHooks(Component& component);
   // The components of `object`'s hierarchy into a list reused at this nesting depth (waking a
   // component may activate another object), so that a pooled object's hand-out allocates nothing.
@@ -65,7 +66,9 @@ class Lifecycle {
   int batchDepth_ = 0;
   std::vector<Ref<Component>> batch_;
   std::vector<Ref<Component>> pendingStarts_;
-  std::vector<Component*> updateOrder_;  // awake components, by execution order then age
+  // Per frame hook (fixed update, update, late update): the awake components whose class has
+  // it, by execution order then age.
+  std::array<std::vector<Component*>, 3> passOrders_;
   std::vector<Component*> snapshot_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;

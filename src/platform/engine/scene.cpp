@@ -18,8 +18,52 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
   object->scene_ = this;
+  for (const auto& component : object->components()) IndexComponent(*component);
   objects_.push_back(std::move(object));
+  NoteHierarchyChanged();
   return *objects_.back();
+}
+
+void Scene::IndexComponent(Component& component) {
+  const ComponentTypeId type = component.typeId_;
+  if (type >= componentsByType_.size()) componentsByType_.resize(type + 1);
+  componentsByType_[type].push_back(&component);
+  NoteHierarchyChanged();
+}
+
+void Scene::UnindexComponent(Component& component) {
+  const ComponentTypeId type = component.typeId_;
+  if (type < componentsByType_.size()) std::erase(componentsByType_[type], &component);
+  NoteHierarchyChanged();
+}
+
+void Scene::UnindexComponents(const std::vector<std::unique_ptr<GameObject>>& leaving) {
+  // One pass over each class's list, however many of its components leave.
+  std::vector<Component*> gone;
+  std::vector<ComponentTypeId> types;
+  for (const auto& object : leaving) {
+    for (const auto& component : object->components()) {
+      gone.push_back(component.get());
+      types.push_back(component->typeId_);
+    }
+  }
+  std::sort(gone.begin(), gone.end());
+  std::sort(types.begin(), types.end());
+  types.erase(std::unique(types.begin(), types.end()), types.end());
+  for (const ComponentTypeId type : types) {
+    if (type >= componentsByType_.size()) continue;
+    std::erase_if(componentsByType_[type], [&gone](Component* component) {
+      return std::binary_search(gone.begin(), gone.end(), component);
+    });
+  }
+}
+
+Scene::OutermostCache& Scene::OutermostCacheFor(ComponentTypeId type) const {
+  for (OutermostCache& cache : outermost_) {
+    if (cache.type == type) return cache;
+  }
+  outermost_.push_back({type, 0, {}});
+  return outermost_.back();
 }
 
 std::vector<GameObject*> Scene::Roots() const {
@@ -52,6 +96,8 @@ std::vector<std::unique_ptr<GameObject>> Scene::Release(GameObject& root) {
     }
   }
   std::erase_if(objects_, [](const auto& owned) { return owned == nullptr; });
+  UnindexComponents(released);
+  NoteHierarchyChanged();
   return released;
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace engine {
 namespace {
@@ -62,17 +64,28 @@ glm::quat LookRotation(glm::vec3 direction, glm::vec3 up) {
   return glm::quat_cast(glm::mat3(right, trueUp, forward));
 }
 
+template <class Value>
+bool Transform::Keeps(const Value& current, const Value& wanted) const {
+  // Bit for bit (a zero's sign included): the world placement worked out again would be the
+  // same, so the subtree's cached placements stay. An orphan's kept matrix must go, as ever.
+  return !staleWorld_ && std::memcmp(&current, &wanted, sizeof(Value)) == 0;
+}
+
 void Transform::SetLocalPosition(glm::vec3 position) {
+  if (Keeps(localPosition_, position)) return;
   localPosition_ = position;
   MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
-  localRotation_ = glm::normalize(rotation);
+  const glm::quat normalized = glm::normalize(rotation);
+  if (Keeps(localRotation_, normalized)) return;
+  localRotation_ = normalized;
   MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+  if (Keeps(localScale_, scale)) return;
   localScale_ = scale;
   MarkWorldDirty();
 }
@@ -174,7 +187,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   DetachFromParent();
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->gameObject().scene().NoteHierarchyChanged();
+  }
+  gameObject_->scene().NoteHierarchyChanged();
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
     localRotation_ =
@@ -187,6 +204,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  parent_->gameObject().scene().NoteHierarchyChanged();
   std::erase(parent_->children_, this);
   parent_ = nullptr;
 }
@@ -194,6 +212,7 @@ void Transform::DetachFromParent() {
 void Transform::MarkWorldDirty() {
   if (worldDirty_ && rotationDirty_) return;  // the subtree is dirty already
   worldDirty_ = true;
+  staleWorld_ = false;
   rotationDirty_ = true;
   for (Transform* child : children_) child->MarkWorldDirty();
 }

@@ -74,6 +74,9 @@ class Transform : public Object {
   void MarkWorldDirty();
   // An orphan keeps its stale world matrix but reads its rotation afresh, as it always has.
   void MarkRotationDirty();
+  // True when setting `wanted` over `current` would change nothing that can be read.
+  template <class Value>
+  [[nodiscard]] bool Keeps(const Value& current, const Value& wanted) const;
   void DetachFromParent();
 
   GameObject* gameObject_;
@@ -88,6 +91,7 @@ class Transform : public Object {
   mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool worldDirty_ = true;
   mutable bool rotationDirty_ = true;
+  bool staleWorld_ = false;  // an orphan's matrix, kept from the parent it lost
 };
 
 // Rotation from Euler degrees, applied z, then x, then y.

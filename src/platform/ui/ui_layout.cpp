@@ -49,11 +49,9 @@ void LayOut(GameObject& object, bool underCanvas, glm::vec2 screenSize) {
 }  // namespace
 
 void LayOutCanvases(std::span<Scene* const> scenes, glm::vec2 screenSize) {
+  // Nothing outside a canvas is laid out, so the walk starts at the outermost canvases.
   for (Scene* scene : scenes) {
-    scene->ForEachRoot([screenSize](GameObject& root) {
-      LayOut(root, false, screenSize);
-      return true;
-    });
+    for (GameObject* canvas : scene->OutermostWith<Canvas>()) LayOut(*canvas, false, screenSize);
   }
 }
 

@@ -40,6 +40,20 @@ struct UiTree::Inherited {
   UiRect clip = UiRect::Unbounded();
 };
 
+void UiTree::ApplyGroups(const GameObject& object, Inherited& inherited) {
+  object.ForEachComponent<CanvasGroup>([&inherited](const CanvasGroup& group) {
+    if (!group.enabled()) return;
+    inherited.alpha *= group.alpha;
+    inherited.blocksRaycasts = inherited.blocksRaycasts && group.blocksRaycasts;
+  });
+}
+
+void UiTree::ApplyGroupsAbove(const Transform* ancestor, Inherited& inherited) {
+  if (!ancestor) return;
+  ApplyGroupsAbove(ancestor->parent(), inherited);  // the outermost group first, as walked
+  ApplyGroups(ancestor->gameObject(), inherited);
+}
+
 UiTree UiTree::Gather(std::span<Scene* const> scenes) {
   UiTree tree;
   tree.Regather(scenes);
@@ -50,11 +64,14 @@ void UiTree::Regather(std::span<Scene* const> scenes) {
   layerCount_ = 0;
   selectables_.clear();
   scrollRects_.clear();
+  // Nothing outside a canvas is shown, so the walk starts at the outermost canvases, with what
+  // the groups above them hand down.
   for (Scene* scene : scenes) {
-    scene->ForEachRoot([this](GameObject& root) {
-      Walk(root, Inherited{});
-      return true;
-    });
+    for (GameObject* canvas : scene->OutermostWith<Canvas>()) {
+      Inherited inherited;
+      ApplyGroupsAbove(canvas->transform().parent(), inherited);
+      Walk(*canvas, inherited);
+    }
   }
   const auto used = layers_.begin() + static_cast<std::ptrdiff_t>(layerCount_);
   StableSortInPlace(layers_.begin(), used, [](const CanvasLayer& a, const CanvasLayer& b) {
@@ -78,11 +95,7 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
     if (!canvas->enabled()) return;  // a closed panel hides everything under it
     inherited.layer = AddLayer(*canvas).order;
   }
-  object.ForEachComponent<CanvasGroup>([&inherited](const CanvasGroup& group) {
-    if (!group.enabled()) return;
-    inherited.alpha *= group.alpha;
-    inherited.blocksRaycasts = inherited.blocksRaycasts && group.blocksRaycasts;
-  });
+  ApplyGroups(object, inherited);
   if (inherited.layer >= 0) {
     const Transform& transform = object.transform();
     ElementPlacement placement;

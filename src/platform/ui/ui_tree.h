@@ -14,6 +14,7 @@ class Graphic;
 class Scene;
 class ScrollRect;
 class Selectable;
+class Transform;
 
 // A graphic that is shown this frame, where it lands and how the hierarchy shades it.
 struct UiElement {
@@ -60,6 +61,8 @@ class UiTree {
  private:
   struct Inherited;
   void Walk(GameObject& object, Inherited inherited);
+  static void ApplyGroups(const GameObject& object, Inherited& inherited);
+  static void ApplyGroupsAbove(const Transform* ancestor, Inherited& inherited);
   CanvasLayer& AddLayer(Canvas& canvas);
   // Calls `hit` for each target under `point`, nearest first, until it returns false.
   template <class Visitor>

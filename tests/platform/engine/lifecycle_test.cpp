@@ -69,6 +69,40 @@ TEST_F(LifecycleTest, ExecutionOrderRunsLowerFirst) {
                                               "late.OnEnable"}));
 }
 
+// A class's per-frame hooks run however it declares them: kept protected, inherited from a
+// base, or copied with a clone.
+TEST_F(LifecycleTest, PerFrameHooksRunWhereverTheClassDeclaresThem) {
+  class Guarded : public Component {
+   public:
+    explicit Guarded(std::vector<std::string>* journal) : journal_(journal) {}
+
+   protected:
+    void FixedUpdate() override { journal_->push_back("guarded.FixedUpdate"); }
+    void Update() override { journal_->push_back("guarded.Update"); }
+    void LateUpdate() override { journal_->push_back("guarded.LateUpdate"); }
+
+   private:
+    std::vector<std::string>* journal_;
+  };
+  struct Inheriting : Recorder {
+    using Recorder::Recorder;
+  };
+  struct Quiet : Component {};
+  engine.time().SetFixedDelta(1.0 / 60.0);  // one fixed step a frame
+  GameObject& guarded = CreateGameObject("guarded");
+  guarded.AddComponent<Quiet>();
+  guarded.AddComponent<Guarded>(&journal);
+  CreateGameObject("inheriting").AddComponent<Inheriting>(&journal, "inheriting");
+  Instantiate(guarded);
+  Step();
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{
+                        "guarded.FixedUpdate", "inheriting.FixedUpdate", "guarded.FixedUpdate",
+                        "guarded.Update", "inheriting.Update", "guarded.Update",
+                        "guarded.LateUpdate", "inheriting.LateUpdate", "guarded.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveChildWakesOnlyWhenActivated) {
   GameObject& parent = CreateGameObject("parent");
   GameObject& child = CreateGameObject("child", &parent.transform());

@@ -116,5 +116,19 @@ TEST(TransformTest, AnOrphanReadsItsOwnRotationOnceItsParentIsFreed) {
   ExpectSameRotation(child.transform().rotation(), EulerToQuat({0, 0, 30}));
 }
 
+TEST(TransformTest, AnOrphanSetWhereItAlreadyStandsDropsItsLostParentsPlacement) {
+  Engine engine;
+  auto parent = std::make_unique<GameObject>("parent", engine.activeScene());
+  GameObject child("child", engine.activeScene());
+  child.transform().SetParent(&parent->transform(), false);
+  parent->transform().SetPosition({10, 0, 0});
+  child.transform().SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(child.transform().position(), glm::vec3(11, 0, 0));
+  parent.reset();
+  EXPECT_EQ(child.transform().position(), glm::vec3(11, 0, 0));  // kept from the parent
+  child.transform().SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(child.transform().position(), glm::vec3(1, 0, 0));
+}
+
 }  // namespace
 }  // namespace engine

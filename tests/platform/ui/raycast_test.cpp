@@ -63,6 +63,30 @@ TEST_F(Raycast, NonTargetsAndMaskedPartsAreSkipped) {
   EXPECT_EQ(NamesUnder(Pixel({0, -185})), (Names{}));
 }
 
+// Canvases are looked for wherever they sit: under plain objects, whose groups still count,
+// and wherever they are moved to or created later.
+TEST_F(Raycast, CanvasesAreFoundWhereverTheyAreMovedOrMade) {
+  Canvas& hud = MakeCanvas("Hud");
+  MakeImage("drawPanel", hud, {1080, 1920});
+  Frame();
+  EXPECT_EQ(NamesUnder(Pixel({0, 0})), (Names{"drawPanel"}));
+  GameObject& holder = CreateGameObject("holder");
+  hud.transform().SetParent(&holder.transform(), false);
+  CanvasGroup& group = holder.AddComponent<CanvasGroup>();
+  group.blocksRaycasts = false;
+  Frame();
+  EXPECT_EQ(NamesUnder(Pixel({0, 0})), (Names{}));
+  group.blocksRaycasts = true;
+  Canvas& popup = MakeCanvas("Popup");
+  MakeImage("card", popup, {400, 400});
+  Frame();
+  EXPECT_EQ(NamesUnder(Pixel({0, 0})), (Names{"card", "drawPanel"}));
+  popup.transform().SetParent(&CreateGameObject("back").transform(), false);
+  holder.transform().SetParent(&CreateGameObject("front").transform(), false);
+  Frame();  // now the hud comes later in the hierarchy, so it is nearer
+  EXPECT_EQ(NamesUnder(Pixel({0, 0})), (Names{"drawPanel", "card"}));
+}
+
 TEST_F(Raycast, RotatedAndScaledElementsAreHitInTheirOwnFrame) {
   Canvas& hud = MakeCanvas("Hud");
   Image& bar = MakeImage("bar", hud, {400, 40});
