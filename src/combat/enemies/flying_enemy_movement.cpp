@@ -8,6 +8,8 @@
 #include "combat/player_controller.h"
 #include "combat/round_half_even.h"
 #include "combat/unit_vector.h"
+#include "data/templates/stage_bounds.h"
+#include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
@@ -84,9 +86,22 @@ void FlyingEnemyMovement::Attack(engine::GameObject& fighter) {
   }
   engine::GameObject& root = fighter.transform().root().gameObject();
   if (auto* body = root.GetComponent<engine::Rigidbody>()) {
-    body->AddForce(kKnockBack * Unit(root.transform().position() - transform().root().position()),
+    body->AddForce(kKnockBack * KnockBackDirection(root.transform().position()),
                    engine::ForceMode::Impulse);
   }
+}
+
+glm::vec3 FlyingEnemyMovement::KnockBackDirection(glm::vec3 fighter) const {
+  // Along the fighter's lane only: a push with any downward part is lost in the floor, and a
+  // creature striking from straight above would then hold the fighter in its reach, perched out
+  // of the blade's, and never strike again.
+  float away = fighter.x - transform().root().position().x;
+  if (away == 0) {
+    const StageData* stage = GameManager::Instance().CurrentStage.get();
+    const Walkway walkway = stage ? StageWalkway(*stage, 0) : Walkway{};
+    away = (walkway.minX + walkway.maxX) / 2 - fighter.x;
+  }
+  return glm::vec3(away < 0 ? -1 : 1, 0, 0);
 }
 
 void FlyingEnemyMovement::OnCollisionEnter(const engine::Collision& collision) {

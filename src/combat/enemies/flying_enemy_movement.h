@@ -20,8 +20,9 @@ class EnemyController;
 
 // The flying creature's flight and contact attack. From the section's start it flies straight at
 // a point just above the fighter, at its blade's depth, turning no more than 50 degrees from facing
-// the camera; it strikes whenever the fighter's body enters its trigger, throwing the fighter back,
-// and a blow of the weapon tip swats it away. Knock-backs fade within a fraction of a second.
+// the camera; it strikes whenever the fighter's body enters its trigger, throwing the fighter back
+// along the stage (out of its reach, to be struck again as it closes in), and a blow of the weapon
+// tip swats it away. Knock-backs fade within a fraction of a second.
 class FlyingEnemyMovement : public engine::Component {
  public:
   static constexpr float kDamagePerLevel = 0.1f;
@@ -58,6 +59,8 @@ class FlyingEnemyMovement : public engine::Component {
  private:
   void Death();
   void Attack(engine::GameObject& fighter);
+  // Away from the creature along the stage; from straight above, towards the stage's middle.
+  [[nodiscard]] glm::vec3 KnockBackDirection(glm::vec3 fighter) const;
   engine::Routine Swat(glm::vec3 direction);
 
   engine::Subscription death_;
