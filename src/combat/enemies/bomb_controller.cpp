@@ -51,11 +51,13 @@ void BombController::OnTriggerEnter(engine::Collider& other) {
     Bounce(other.gameObject());
     return;
   }
-  engine::GameObject* touched = TouchedBody(other);
-  if (!touched) {
+  engine::GameObject* bone = TouchedBody(other);
+  if (!bone) {
     Explode("stage");  // the floor, a wall
     return;
   }
+  // A ragdoll bone answers as the fighter it belongs to.
+  engine::GameObject* touched = &bone->transform().root().gameObject();
   if (touched->CompareTag("Player")) {
     if (auto* fighter = touched->GetComponent<PlayerController>()) {
       fighter->TakeDamage(Damage, DamageSource::Bomb);

@@ -46,9 +46,19 @@ TEST_P(BombOnFighterTest, ExplodesOnTheFighterAndHurtsItByItsWholeDamage) {
   EXPECT_EQ(Played("ExplodeSound"), 1);
 }
 
-// Its round shell's top, and a back corner of its flank that the round shell does not reach.
+// On the head, and on a shoulder.
 INSTANTIATE_TEST_SUITE_P(WhereItLands, BombOnFighterTest,
-                         ::testing::Values(glm::vec3(0), glm::vec3(0.9f, 0, 0.78f)));
+                         ::testing::Values(glm::vec3(0), glm::vec3(0.3f, 0, 0)));
+
+TEST_F(BombTest, BesideTheBodyItFallsThroughTheShellUnspent) {
+  const int before = fighter_->CurrentHealth;
+  // A back corner of the fighter's shell, clear of the body.
+  BombController& bomb = Drop(fighter_->transform().position() + glm::vec3(0.9f, 0, 0.78f), 13);
+  Frames(60);  // past the fighter's feet; this scene has no floor to stop it
+  EXPECT_FALSE(bomb.IsExploded);
+  EXPECT_LT(bomb.transform().position().y, fighter_->transform().position().y);
+  EXPECT_EQ(fighter_->CurrentHealth, before);
+}
 
 struct EnemyHitCase {
   int damage;
