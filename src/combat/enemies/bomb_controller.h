@@ -21,7 +21,7 @@ class BombController : public engine::Component {
  public:
   static constexpr float kArmingSeconds = 0.5f;
   static constexpr float kFadeSeconds = 2;  // the explosion's smoke, before the bomb is gone
-  // The bat: away from the tip sideways, and upward.
+  // The bat: away from the tip along the lane, and upward.
   static constexpr float kBatSideways = 87.5f;
   static constexpr float kBatUpward = 187.5f;
   // Falling this far below where it was thrown takes a bomb out of play.

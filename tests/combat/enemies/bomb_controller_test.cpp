@@ -117,6 +117,22 @@ TEST_P(BombBounceTest, AnyBladeBatsItUpAndAwayWithoutAnExplosion) {
   EXPECT_EQ(Played("ClashSound"), 1);
 }
 
+TEST_F(BombTest, ABladeInFrontOfItsDepthBatsItAlongTheStage) {
+  HoldMission(MissionType::BOUNCEBOMB);
+  // The fighter's blade swings a little in front of the bodies the bomb flies among.
+  const glm::vec3 blade(3, 2, -2.6f);
+  BareTip("Player", blade);
+  const engine::Ref<BombController> bomb = &Drop({3.2f, 2, -2.942f}, 10);
+  bool bounced = false;
+  for (int frame = 0; frame < 90 && bomb && !bounced; ++frame) {
+    Frames(1);
+    bounced = bomb && bomb->Rb->velocity().y > 0;
+  }
+  ASSERT_TRUE(bounced);
+  EXPECT_GT(bomb->Rb->velocity().x, 0);
+  EXPECT_FLOAT_EQ(bomb->Rb->velocity().z, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBlade, BombBounceTest,
                          ::testing::Values(TipCase{"Player"}, TipCase{"Enemy"}));
 

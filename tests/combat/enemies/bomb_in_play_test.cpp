@@ -93,6 +93,12 @@ TEST_F(BombInPlayTest, ABladeHeldInTheBombsPathBatsItBack) {
   ASSERT_TRUE(batted) << "no bomb came down";
   EXPECT_GT(Count("BombBounced"), 0) << "the bomb burst on the fighter";
   EXPECT_EQ(Count("PlayerDamaged", "bomb"), 0);
+  // Sent back along the stage, it lands in play and bursts where it comes down.
+  const engine::Ref<BombController> bomb = LiveBomb();
+  ASSERT_TRUE(bomb);
+  harness_.Release();
+  EXPECT_TRUE(harness_.StepUntil([&] { return !bomb || bomb->IsExploded; }, 5));
+  EXPECT_TRUE(bomb && bomb->IsExploded) << "it left the play space";
 }
 
 TEST_F(BombInPlayTest, ABombOnAFighterAtRestBurstsOnTheBody) {
