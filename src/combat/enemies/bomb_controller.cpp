@@ -51,11 +51,13 @@ void BombController::OnTriggerEnter(engine::Collider& other) {
     Bounce(other.gameObject());
     return;
   }
-  engine::GameObject* touched = TouchedBody(other);
-  if (!touched) {
+  engine::GameObject* bone = TouchedBody(other);
+  if (!bone) {
     Explode("stage");  // the floor, a wall
     return;
   }
+  // A ragdoll bone answers as the fighter it belongs to.
+  engine::GameObject* touched = &bone->transform().root().gameObject();
   if (touched->CompareTag("Player")) {
     if (auto* fighter = touched->GetComponent<PlayerController>()) {
       fighter->TakeDamage(Damage, DamageSource::Bomb);
@@ -78,8 +80,9 @@ void BombController::Bounce(const engine::GameObject& tip) {
   const glm::vec3 away = Unit(tip.transform().position() - transform().position());
   if (Rb) {
     Rb->SetVelocity(glm::vec3(0));
-    Rb->AddForce(glm::vec3(-kBatSideways * away.x, kBatUpward, -kBatSideways * away.z),
-                 engine::ForceMode::Impulse);
+    // Along the lane only: the blade swings in front of the bodies, so a push in depth would send
+    // the bomb off the back of the stage, never to land on anyone.
+    Rb->AddForce(glm::vec3(-kBatSideways * away.x, kBatUpward, 0), engine::ForceMode::Impulse);
   }
   ObjectPooler::Instance().SpawnFromPool("YellowHit", transform().position(),
                                          glm::quat(1, 0, 0, 0));

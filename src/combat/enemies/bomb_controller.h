@@ -12,14 +12,16 @@ class Rigidbody;
 namespace game {
 
 // A bomber's bomb: a physics body whose trigger explodes on what it touches. It hurts the
-// fighter at its full Damage and an enemy at half; any weapon tip bats it away instead. A bomb
+// fighter at its full Damage and an enemy at half, on touching the body itself (it falls through
+// the taller shell, so a blade can still meet it on the way down); any weapon tip bats it away
+// instead. A bomb
 // cannot touch anything in its first half second, and during a stage transition nothing it
 // touches counts.
 class BombController : public engine::Component {
  public:
   static constexpr float kArmingSeconds = 0.5f;
   static constexpr float kFadeSeconds = 2;  // the explosion's smoke, before the bomb is gone
-  // The bat: away from the tip sideways, and upward.
+  // The bat: away from the tip along the lane, and upward.
   static constexpr float kBatSideways = 87.5f;
   static constexpr float kBatUpward = 187.5f;
   // Falling this far below where it was thrown takes a bomb out of play.

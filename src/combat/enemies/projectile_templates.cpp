@@ -28,7 +28,9 @@ constexpr Color kBombColor{0.12f, 0.12f, 0.14f, 1};
 constexpr Color kFuseColor{0.95f, 0.75f, 0.2f, 1};
 constexpr float kHeldBombScale = 1 / 2.6728f;  // a held bomb lives in body units
 // What projectiles ignore: the fighters' shells (but for an arrow's hit), their ragdoll bones
-// (a bomb answers only to a fighter's root) and the footings that hold fighters on the stage.
+// (but for a bomb's hit) and the footings that hold fighters on the stage. A bomb answers to the
+// body itself: the shell stands twice as tall as the body, so a lob would burst on its flank far
+// above the blade's reach.
 constexpr std::uint32_t kShells = kPlayerGroups.shell | kEnemyGroups.shell;
 constexpr std::uint32_t kBones = kPlayerGroups.body | kEnemyGroups.body;
 
@@ -120,7 +122,7 @@ engine::GameObject& BuildBombTemplate(engine::Scene& scene) {
   auto& trigger = root.AddComponent<engine::SphereCollider>();
   trigger.isTrigger = true;
   trigger.radius = kBombRadius;
-  trigger.collisionMask = ~(kBones | kFootingGroup);
+  trigger.collisionMask = ~(kShells | kFootingGroup);
   engine::GameObject& model = scene.CreateObject("Model", &root.transform());
   BuildBombModel(model.transform(), kBombRadius);
   // Faint smoke from the fuse: it shows the lob's curve without hiding the fight behind it.

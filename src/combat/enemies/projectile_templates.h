@@ -18,8 +18,9 @@ class WeaponData;
 // stage meet (its deflection), a trigger that only the fighter's shell meets (its hit), a blob
 // shadow.
 engine::GameObject& BuildArrowTemplate(engine::Scene& scene);
-// A dynamic bomb with a trigger that meets everything but ragdoll bones, a hidden burst of
-// flame and smoke for its explosion, a fuse trail and a blob shadow.
+// A dynamic bomb with a trigger that meets the stage, weapon tips and the fighters' ragdoll bones
+// (never their shells or footings), a hidden burst of flame and smoke for its explosion, a fuse
+// trail and a blob shadow.
 engine::GameObject& BuildBombTemplate(engine::Scene& scene);
 // A bow held at its grip, in body units; dropped like any weapon.
 WeaponData& BuildBowTemplate(engine::Scene& scene, Color color);

@@ -46,9 +46,19 @@ TEST_P(BombOnFighterTest, ExplodesOnTheFighterAndHurtsItByItsWholeDamage) {
   EXPECT_EQ(Played("ExplodeSound"), 1);
 }
 
-// Its round shell's top, and a back corner of its flank that the round shell does not reach.
+// On the head, and on a shoulder.
 INSTANTIATE_TEST_SUITE_P(WhereItLands, BombOnFighterTest,
-                         ::testing::Values(glm::vec3(0), glm::vec3(0.9f, 0, 0.78f)));
+                         ::testing::Values(glm::vec3(0), glm::vec3(0.3f, 0, 0)));
+
+TEST_F(BombTest, BesideTheBodyItFallsThroughTheShellUnspent) {
+  const int before = fighter_->CurrentHealth;
+  // A back corner of the fighter's shell, clear of the body.
+  BombController& bomb = Drop(fighter_->transform().position() + glm::vec3(0.9f, 0, 0.78f), 13);
+  Frames(60);  // past the fighter's feet; this scene has no floor to stop it
+  EXPECT_FALSE(bomb.IsExploded);
+  EXPECT_LT(bomb.transform().position().y, fighter_->transform().position().y);
+  EXPECT_EQ(fighter_->CurrentHealth, before);
+}
 
 struct EnemyHitCase {
   int damage;
@@ -105,6 +115,22 @@ TEST_P(BombBounceTest, AnyBladeBatsItUpAndAwayWithoutAnExplosion) {
   EXPECT_GT(bomb.Rb->velocity().x, 0);
   EXPECT_EQ(HeldProgress(), 1);
   EXPECT_EQ(Played("ClashSound"), 1);
+}
+
+TEST_F(BombTest, ABladeInFrontOfItsDepthBatsItAlongTheStage) {
+  HoldMission(MissionType::BOUNCEBOMB);
+  // The fighter's blade swings a little in front of the bodies the bomb flies among.
+  const glm::vec3 blade(3, 2, -2.6f);
+  BareTip("Player", blade);
+  const engine::Ref<BombController> bomb = &Drop({3.2f, 2, -2.942f}, 10);
+  bool bounced = false;
+  for (int frame = 0; frame < 90 && bomb && !bounced; ++frame) {
+    Frames(1);
+    bounced = bomb && bomb->Rb->velocity().y > 0;
+  }
+  ASSERT_TRUE(bounced);
+  EXPECT_GT(bomb->Rb->velocity().x, 0);
+  EXPECT_FLOAT_EQ(bomb->Rb->velocity().z, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBlade, BombBounceTest,
