@@ -33,14 +33,6 @@ void Push(engine::GameObject& object, glm::vec3 impulse) {
   }
 }
 
-void SpawnHitEffect(glm::vec3 at, Color color, Side struck) {
-  engine::GameObject* spawned =
-      ObjectPooler::Instance().SpawnFromPool("HitEffect", at, kNoRotation);
-  if (auto* effect = spawned ? spawned->GetComponent<HitEffect>() : nullptr) {
-    effect->Play(color, struck);
-  }
-}
-
 // A body switched off by its enemy's death stays off: the cooldown must not make a corpse solid.
 void SwitchBackOn(engine::Collider& other) {
   engine::GameObject& owner = other.transform().root().gameObject();
@@ -196,7 +188,7 @@ void HitDetector::Strike(const engine::Collision& collision, engine::GameObject&
     if (enemy) enemy->TakeDamage(Damage);
     GameManager::Instance().IncreaseHitCombo();
     const auto* melee = dynamic_cast<const EnemyStandard*>(enemy);
-    SpawnHitEffect(effectAt, melee ? melee->Color : kUnknownEnemyColor, Side::Enemy);
+    HitEffect::SpawnAt(effectAt, melee ? melee->Color : kUnknownEnemyColor, Side::Enemy);
   } else if (auto* arrow = struck.GetComponent<ArrowController>()) {
     // The arrow answers this same contact. It must hear it while its collider is still in the
     // world, whichever side the physics reports first: the cooldown below switches it off.

@@ -1,5 +1,7 @@
 #include "combat/hit_effect.h"
 
+#include "core/object_pooler.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/particle_system.h"
 #include "save/save_mgr.h"
 
@@ -18,6 +20,14 @@ void HitEffect::Play(Color bodyColour, Side struck) {
   DebriParticles->main.startSize = *authoredSize_ * look.sizeScale;
   DebriParticles->main.startColor = Color(colour.r, colour.g, colour.b, 1);
   DebriParticles->Play(/*withChildren=*/!feel.ReducedMotion);
+}
+
+void HitEffect::SpawnAt(glm::vec3 at, Color bodyColour, Side struck) {
+  engine::GameObject* spawned =
+      ObjectPooler::Instance().SpawnFromPool("HitEffect", at, glm::quat(1, 0, 0, 0));
+  if (auto* effect = spawned ? spawned->GetComponent<HitEffect>() : nullptr) {
+    effect->Play(bodyColour, struck);
+  }
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <glm/vec3.hpp>
+
 #include "combat/threat_palette.h"
 #include "data/records.h"
 #include "platform/engine/component.h"
@@ -24,6 +26,9 @@ class HitEffect : public engine::Component {
   engine::Ref<engine::ParticleSystem> FlashParticles;
 
   void Play(Color bodyColour, Side struck);
+
+  // Takes a burst from the "HitEffect" pool at `at` and plays it.
+  static void SpawnAt(glm::vec3 at, Color bodyColour, Side struck);
 
  private:
   // The pool's authored debris size, taken before the first burst rescales it.

@@ -117,11 +117,7 @@ void PlayerController::TakeDamage(int amount, DamageSource by) {
 }
 
 void PlayerController::ShowHitBurst(glm::vec3 at) const {
-  engine::GameObject* spawned =
-      ObjectPooler::Instance().SpawnFromPool("HitEffect", at, glm::quat(1, 0, 0, 0));
-  if (auto* effect = spawned ? spawned->GetComponent<HitEffect>() : nullptr) {
-    effect->Play(BodyColor(), Side::Fighter);
-  }
+  HitEffect::SpawnAt(at, BodyColor(), Side::Fighter);
 }
 
 void PlayerController::Heal(int amount) {
