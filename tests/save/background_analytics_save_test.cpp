@@ -3,8 +3,6 @@
 // and a flush or going to the background waits for it; headless, it is on the disk when the
 // save returns.
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -42,12 +40,6 @@ class BackgroundAnalyticsSaveTest : public ::testing::Test {
     log_.Clear();
   }
   ~BackgroundAnalyticsSaveTest() override {
-    {
-      std::lock_guard lock(watchdogMutex_);
-      finished_ = true;
-    }
-    watchdogWake_.notify_all();
-    watchdog_.join();
     storage_.Release();
     SaveMgr::Unbind();
   }
@@ -82,17 +74,6 @@ class BackgroundAnalyticsSaveTest : public ::testing::Test {
   engine::PreferenceStore preferences_{storage_};
   engine::LogCapture log_;
   AnalyticsData data_;
-  // A save that waited for the held disk would wait for ever: the disk lets go after a while,
-  // so that such a fault fails its test rather than hanging it.
-  std::mutex watchdogMutex_;
-  std::condition_variable watchdogWake_;
-  bool finished_ = false;
-  std::thread watchdog_{[this] {
-    std::unique_lock lock(watchdogMutex_);
-    if (!watchdogWake_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; })) {
-      storage_.Release();
-    }
-  }};
 };
 
 TEST_F(BackgroundAnalyticsSaveTest, ASaveReturnsWhileTheDiskHoldsItsWrite) {
