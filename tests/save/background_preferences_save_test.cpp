@@ -14,9 +14,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/storage/preference_store.h"
+#include "save/background_save_fixture.h"
 #include "save/feel_settings.h"
 #include "save/finished_save_reporter.h"
-#include "save/held_storage.h"
 #include "save/save_mgr.h"
 #include "support/temp_folder.h"
 
@@ -38,18 +38,9 @@ inline void PrintTo(const FeelSettings& feel, std::ostream* out) {
 
 namespace {
 
-class BackgroundPreferencesSaveTest : public ::testing::Test {
+class BackgroundPreferencesSaveTest : public test_support::BackgroundSaveFixture {
  protected:
-  BackgroundPreferencesSaveTest() {
-    SaveMgr::Bind(storage_, preferences_, SaveBounds{});
-    SaveMgr::Load();
-    SaveMgr::WriteInBackground(true);
-    log_.Clear();
-  }
-  ~BackgroundPreferencesSaveTest() override {
-    storage_.Release();
-    SaveMgr::Unbind();
-  }
+  BackgroundPreferencesSaveTest() : BackgroundSaveFixture(kPreferencesFile) {}
 
   // What a fresh start would read from the folder at this moment.
   std::optional<std::string> OnDisk(std::string_view key) const {
@@ -60,23 +51,9 @@ class BackgroundPreferencesSaveTest : public ::testing::Test {
     engine::Storage restarted(storage_.folder());
     return ReadFeelSettings(engine::PreferenceStore(restarted));
   }
-  // Lets the held disk go a while after its first write begins: long enough that whoever did
-  // not wait for it would read the old file.
-  std::thread ReleaseSoonAfterTheWriteBegins() {
-    return std::thread([this] {
-      storage_.WaitForWrites(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      storage_.Release();
-    });
-  }
   std::filesystem::path BlockedTemporary() const {
-    return storage_.folder() / (std::string(kPreferencesFile) + ".tmp");
+    return PathOf(std::string(kPreferencesFile) + ".tmp");
   }
-
-  test_support::TempFolder temp_;
-  test_support::HeldStorage storage_{temp_.path() / "data", kPreferencesFile};
-  engine::PreferenceStore preferences_{storage_};
-  engine::LogCapture log_;
 };
 
 TEST_F(BackgroundPreferencesSaveTest, AChangeReturnsWhileTheDiskHoldsItsWriteAndReadsSeeIt) {
