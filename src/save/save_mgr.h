@@ -74,14 +74,16 @@ class SaveMgr {
   // notice and warns once per cause while it is set.
   static const std::optional<std::string>& SaveFailure() { return saveFailure_; }
 
-  // The stored times live in the preference store, under the enumeration value's name.
+  // The stored times live in the preference store, under the enumeration value's name. A
+  // change is read back at once and reaches the file as a save does (WriteInBackground).
   static void SetUpTimeStamp(TimeStamp type, std::string_view time);
   // The stored text; when absent, first stores and then returns the text of the smallest date
   // and time ("1/1/0001 12:00:00 AM").
   static std::string GetTimeStamp(TimeStamp type);
 
   // The player's shake, haptics, motion and palette choices; read from the preference store
-  // when binding, defaults while unbound. Setting them stores them at once.
+  // when binding, defaults while unbound. Setting them stores them in the preference store
+  // at once, whose file is written as a save is.
   static const FeelSettings& Feel() { return feel_; }
   static void SetFeel(const FeelSettings& settings);
 
