@@ -28,6 +28,7 @@ void SaveMgr::Bind(engine::Storage& storage, engine::PreferenceStore& preference
   SaveData.reset();
   saveFailure_.reset();
   feel_ = ReadFeelSettings(preferences);
+  preferences.WriteThrough(&SaveMgr::WritePreferences);
 }
 
 void SaveMgr::Unbind() {
@@ -97,11 +98,23 @@ void SaveMgr::Write(SaveWriter::Job job) {
     writer_.Submit(std::move(job));
     return;
   }
-  // Written on this thread, with no hand-over to wait for: after what the writer still holds,
-  // so that the files land in the order they were saved.
-  Flush();
-  engine::Result<> written = job.storage->WriteText(job.name, job.text);
+  engine::Result<> written = WriteNow(job);
   Deliver({job.storage, std::move(job.name), std::move(written)});
+}
+
+engine::Result<> SaveMgr::WritePreferences(engine::Storage& storage, std::string_view name,
+                                           std::string text) {
+  SaveWriter::Job job{&storage, std::string(name), std::move(text)};
+  if (!background_) return WriteNow(job);
+  writer_.Submit(std::move(job));
+  return {};
+}
+
+engine::Result<> SaveMgr::WriteNow(const SaveWriter::Job& job) {
+  // With no hand-over to wait for, after what the writer still holds, so that the files land
+  // in the order they were saved.
+  Flush();
+  return job.storage->WriteText(job.name, job.text);
 }
 
 void SaveMgr::WriteInBackground(bool background) {
@@ -120,7 +133,13 @@ void SaveMgr::DeliverFinishedWrites() {
 void SaveMgr::Deliver(const SaveWriter::Finished& finished) {
   if (finished.storage == storage_ && finished.name == kFileName) {
     Report(finished.written);
-  } else if (!finished.written) {
+    return;
+  }
+  if (finished.written) return;
+  if (finished.name == engine::PreferenceStore::kFileName) {
+    // As the store's callers log a failure that it returns.
+    engine::Log::Error(finished.written.error());
+  } else {
     LogWriteFailure(finished.written.error());
   }
 }

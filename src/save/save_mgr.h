@@ -26,8 +26,9 @@ class SaveMgr {
   static std::optional<game::SaveData> SaveData;
 
   // Where the record lives and what it may point at. Start-up binds once, before Load(); a
-  // test binds a fresh data folder. Binding empties the record in memory. The storage and the
-  // preference store must outlive every later call.
+  // test binds a fresh data folder. Binding empties the record in memory, and from then on the
+  // preference store's file is written the way the record is (WriteInBackground). The storage
+  // and the preference store must outlive every later call.
   static void Bind(engine::Storage& storage, engine::PreferenceStore& preferences,
                    SaveBounds bounds);
   // Forgets the binding, the record and a failed save, as before start-up; for a process that
@@ -43,7 +44,8 @@ class SaveMgr {
   // Waits for the background writer and reports what its writes came to: to be called before
   // the process ends or goes to the background, so that nothing saved is lost.
   static void Flush();
-  // Reports the writes that have finished, without waiting: once a frame, at its end.
+  // Reports the writes that have finished, without waiting: once a frame, at its end. A
+  // preference file that could not be written is logged with the store's own failure.
   static void DeliverFinishedWrites();
 
   static std::string FilePath();
@@ -72,14 +74,16 @@ class SaveMgr {
   // notice and warns once per cause while it is set.
   static const std::optional<std::string>& SaveFailure() { return saveFailure_; }
 
-  // The stored times live in the preference store, under the enumeration value's name.
+  // The stored times live in the preference store, under the enumeration value's name. A
+  // change is read back at once and reaches the file as a save does (WriteInBackground).
   static void SetUpTimeStamp(TimeStamp type, std::string_view time);
   // The stored text; when absent, first stores and then returns the text of the smallest date
   // and time ("1/1/0001 12:00:00 AM").
   static std::string GetTimeStamp(TimeStamp type);
 
   // The player's shake, haptics, motion and palette choices; read from the preference store
-  // when binding, defaults while unbound. Setting them stores them at once.
+  // when binding, defaults while unbound. Setting them stores them in the preference store
+  // at once, whose file is written as a save is.
   static const FeelSettings& Feel() { return feel_; }
   static void SetFeel(const FeelSettings& settings);
 
@@ -88,6 +92,12 @@ class SaveMgr {
   static engine::PreferenceStore& preferences();
   // Hands the job to the writer in the background; otherwise writes it before returning.
   static void Write(SaveWriter::Job job);
+  // The preference store's writer: a handed-over write counts as done, and its failure is
+  // delivered later; a write at once returns its outcome to the store, as the store's own does.
+  static engine::Result<> WritePreferences(engine::Storage& storage, std::string_view name,
+                                           std::string text);
+  // Written on this thread, after what the writer still holds.
+  static engine::Result<> WriteNow(const SaveWriter::Job& job);
   // The record's outcome is reported; another file's failure is logged.
   static void Deliver(const SaveWriter::Finished& finished);
   static void Report(const engine::Result<>& written);

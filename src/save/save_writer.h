@@ -11,10 +11,10 @@
 
 namespace game {
 
-// Writes record files on a thread of its own, so that the syncs of a crash-safe write
-// (Storage::WriteText) never hold up a frame. Text handed over while a write is in flight
-// waits as its file's one pending text, and newer text for the same file replaces it: a burst
-// of saves of one file writes it at most twice, and its last text always lands. Files are
+// Writes saved files (records, preferences) on a thread of its own, so that the syncs of a
+// crash-safe write (Storage::WriteText) never hold up a frame. Text handed over while a write is in
+// flight waits as its file's one pending text, and newer text for the same file replaces it: a
+// burst of saves of one file writes it at most twice, and its last text always lands. Files are
 // written in the order their pending texts were first handed over. The writer never logs; what
 // each write came to is collected for the owner to take on its own thread, in the order the
 // writes finished. Submit, WaitIdle and TakeFinished are called from one thread.

@@ -3,16 +3,14 @@
 // and a flush or going to the background waits for it; headless, it is on the disk when the
 // save returns.
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "save/background_save_fixture.h"
 #include "save/finished_save_reporter.h"
-#include "save/held_storage.h"
 #include "save/record_file.h"
 #include "save/save_mgr.h"
 #include "services/analytics_data.h"
@@ -33,66 +31,23 @@ class SlowStorage : public engine::Storage {
   }
 };
 
-class BackgroundAnalyticsSaveTest : public ::testing::Test {
+class BackgroundAnalyticsSaveTest : public test_support::BackgroundSaveFixture {
  protected:
-  BackgroundAnalyticsSaveTest() {
-    SaveMgr::Bind(storage_, preferences_, SaveBounds{});
-    SaveMgr::Load();
-    SaveMgr::WriteInBackground(true);
-    log_.Clear();
-  }
-  ~BackgroundAnalyticsSaveTest() override {
-    {
-      std::lock_guard lock(watchdogMutex_);
-      finished_ = true;
-    }
-    watchdogWake_.notify_all();
-    watchdog_.join();
-    storage_.Release();
-    SaveMgr::Unbind();
-  }
+  BackgroundAnalyticsSaveTest() : BackgroundSaveFixture(kAnalyticsFile) {}
 
   // What a fresh start would read from the folder at this moment.
-  int WatchedOnDisk() {
+  int WatchedOnDisk() const {
     engine::Storage restarted(storage_.folder());
     return LoadRecordFile<AnalyticsData>(restarted, kAnalyticsFile)
         .value_or(AnalyticsData{})
         .RewardedWatched;
   }
-  int CurrencyOnDisk() {
-    engine::Storage restarted(storage_.folder());
-    return LoadRecordFile<SaveData>(restarted, SaveMgr::kFileName).value_or(SaveData{}).Currency;
-  }
   void SaveWatched(int watched) {
     data_.RewardedWatched = watched;
     data_.Save(storage_);
   }
-  // Lets the held disk go a while after its first write begins: long enough that whoever did
-  // not wait for it would read the old file.
-  std::thread ReleaseSoonAfterTheWriteBegins() {
-    return std::thread([this] {
-      storage_.WaitForWrites(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      storage_.Release();
-    });
-  }
 
-  test_support::TempFolder temp_;
-  test_support::HeldStorage storage_{temp_.path() / "data", kAnalyticsFile};
-  engine::PreferenceStore preferences_{storage_};
-  engine::LogCapture log_;
   AnalyticsData data_;
-  // A save that waited for the held disk would wait for ever: the disk lets go after a while,
-  // so that such a fault fails its test rather than hanging it.
-  std::mutex watchdogMutex_;
-  std::condition_variable watchdogWake_;
-  bool finished_ = false;
-  std::thread watchdog_{[this] {
-    std::unique_lock lock(watchdogMutex_);
-    if (!watchdogWake_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; })) {
-      storage_.Release();
-    }
-  }};
 };
 
 TEST_F(BackgroundAnalyticsSaveTest, ASaveReturnsWhileTheDiskHoldsItsWrite) {

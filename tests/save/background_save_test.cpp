@@ -10,8 +10,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/trace.h"
 #include "platform/storage/preference_store.h"
+#include "save/background_save_fixture.h"
 #include "save/finished_save_reporter.h"
-#include "save/held_storage.h"
 #include "save/record_file.h"
 #include "save/save_mgr.h"
 #include "save/save_test_support.h"
@@ -22,44 +22,16 @@ namespace {
 
 using test_support::ReadRawFile;
 
-class BackgroundSaveTest : public ::testing::Test {
+class BackgroundSaveTest : public test_support::BackgroundSaveFixture {
  protected:
-  BackgroundSaveTest() {
-    SaveMgr::Bind(storage_, preferences_, SaveBounds{});
-    SaveMgr::Load();
-    SaveMgr::WriteInBackground(true);
-    // Loading against empty bounds says what it corrected; only what saving says matters here.
-    log_.Clear();
-  }
-  ~BackgroundSaveTest() override {
-    storage_.Release();
-    SaveMgr::Unbind();
-  }
+  BackgroundSaveTest() : BackgroundSaveFixture(SaveMgr::kFileName) {}
 
-  // What a fresh start would read from the folder at this moment.
-  int CurrencyOnDisk() {
-    engine::Storage restarted(storage_.folder());
-    return LoadRecordFile<SaveData>(restarted, SaveMgr::kFileName).value_or(SaveData{}).Currency;
-  }
   void SaveCurrency(int currency) {
     SaveMgr::SaveData->Currency = currency;
     SaveMgr::Save();
   }
-  // The held disk lets the first write after loading go a while after it begins: long enough
-  // that whoever did not wait for it would read the old file.
-  std::thread ReleaseSoonAfterTheWriteBegins() {
-    return std::thread([this] {
-      storage_.WaitForWrites(2);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      storage_.Release();
-    });
-  }
-  std::filesystem::path PathOf(std::string_view name) const { return storage_.folder() / name; }
-
-  test_support::TempFolder temp_;
-  test_support::HeldStorage storage_{temp_.path() / "data", SaveMgr::kFileName};
-  engine::PreferenceStore preferences_{storage_};
-  engine::LogCapture log_;
+  // The first write of the record was the new record's, at loading.
+  std::thread ReleaseSoonAfterTheNextWriteBegins() { return ReleaseSoonAfterTheWriteBegins(2); }
 };
 
 TEST_F(BackgroundSaveTest, SavesDuringAWriteCoalesceAndTheNewestRecordLands) {
@@ -88,7 +60,7 @@ TEST_F(BackgroundSaveTest, ABurstOfSavesEndsWithTheLastOneOnDisk) {
 TEST_F(BackgroundSaveTest, FlushWaitsForTheWriteInFlight) {
   storage_.Hold();
   SaveCurrency(55);
-  std::thread disk = ReleaseSoonAfterTheWriteBegins();
+  std::thread disk = ReleaseSoonAfterTheNextWriteBegins();
   SaveMgr::Flush();
   EXPECT_EQ(CurrencyOnDisk(), 55);
   disk.join();
@@ -149,7 +121,7 @@ TEST_F(BackgroundSaveTest, GoingToTheBackgroundWaitsForTheWriteInFlight) {
   engine.AddSystem<FinishedSaveReporter>();
   storage_.Hold();
   SaveCurrency(66);
-  std::thread disk = ReleaseSoonAfterTheWriteBegins();
+  std::thread disk = ReleaseSoonAfterTheNextWriteBegins();
   engine.SetApplicationPaused(true);
   EXPECT_EQ(CurrencyOnDisk(), 66);
   disk.join();
@@ -173,7 +145,7 @@ TEST_F(BackgroundSaveTest, ACrashDuringABackgroundWriteLeavesTheLastGoodRecord) 
 TEST_F(BackgroundSaveTest, LoadingAgainReadsTheWriteInFlight) {
   storage_.Hold();
   SaveCurrency(31);
-  std::thread disk = ReleaseSoonAfterTheWriteBegins();
+  std::thread disk = ReleaseSoonAfterTheNextWriteBegins();
   SaveMgr::SaveData.reset();
   SaveMgr::Load();
   disk.join();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -13,6 +14,10 @@ namespace test_support {
 // and counted. Other files are written at once.
 class HeldStorage : public engine::Storage {
  public:
+  // A hold lets go by itself after this long: a save that waited for the held disk would
+  // otherwise wait for ever, and such a fault must fail its test rather than hang it.
+  static constexpr std::chrono::seconds kLongestHold{5};
+
   HeldStorage(std::filesystem::path folder, std::string_view heldName)
       : Storage(std::move(folder)), heldName_(heldName) {}
 
@@ -22,7 +27,7 @@ class HeldStorage : public engine::Storage {
       std::unique_lock lock(mutex_);
       ++started_;
       changed_.notify_all();
-      changed_.wait(lock, [this] { return !held_; });
+      changed_.wait_for(lock, kLongestHold, [this] { return !held_; });
     }
     return Storage::WriteText(name, text);
   }

@@ -175,7 +175,8 @@ TEST_F(UIPanelDuelsTest, TheOfferPopupNamesTheOpponentAndShowsItsCloseButtonAfte
   UIPanelPvPPopup& popup = *UIPanelPvPPopup::Instance();
   EXPECT_TRUE(UIPanelPvPPopup::IsOpen());
   EXPECT_EQ(popup.EnemyNameText->text, "IVO");
-  EXPECT_EQ(popup.RewardText->text, "x" + std::to_string(GameManager::PvpReward));
+  const std::string reward = std::to_string(GameManager::PvpReward);
+  EXPECT_EQ(popup.RewardText->text, "x" + reward);
   EXPECT_EQ(harness.save().DuelOffers, offers + 1);
   harness.StepSeconds(1.9);
   EXPECT_FALSE(popup.CloseButton->gameObject().activeSelf());

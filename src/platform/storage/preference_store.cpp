@@ -86,6 +86,7 @@ Result<> PreferenceStore::Store(Values values) {
                    text.error()};
   }
   values_ = std::move(values);
+  if (writer_) return writer_(storage_, kFileName, std::move(text).value());
   return storage_.WriteText(kFileName, text.value());
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/log.h"
 #include "platform/storage/storage_fixture.h"
@@ -134,6 +135,31 @@ TEST_F(PreferenceStoreTest, FailedWriteKeepsTheValueForTheNextWrite) {
   EXPECT_EQ(store.Get("TICKETEXPIRE"), "pending");
 
   fs::remove(PathOf("prefs.json.tmp"));
+  ASSERT_TRUE(store.Set("MISSIONEXPIREDTIME", "later"));
+  const PreferenceStore reopened(storage_);
+  EXPECT_EQ(reopened.Get("TICKETEXPIRE"), "pending");
+  EXPECT_EQ(reopened.Get("MISSIONEXPIREDTIME"), "later");
+}
+
+// A game's own writer takes the whole file and speaks for the write; without one the store
+// writes at once again.
+TEST_F(PreferenceStoreTest, AWriterTakesTheWholeFileAndItsOutcomeIsTheChanges) {
+  PreferenceStore store(storage_);
+  std::vector<std::string> handedOver;
+  store.WriteThrough([&](Storage& storage, std::string_view name, std::string text) -> Result<> {
+    EXPECT_EQ(&storage, &storage_);
+    EXPECT_EQ(name, PreferenceStore::kFileName);
+    handedOver.push_back(std::move(text));
+    return Failure{"the disk is full"};
+  });
+  const Result<> refused = store.Set("TICKETEXPIRE", "pending");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "the disk is full");
+  ASSERT_EQ(handedOver.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(handedOver[0]), nlohmann::json({{"TICKETEXPIRE", "pending"}}));
+  EXPECT_FALSE(storage_.Exists("prefs.json"));
+
+  store.WriteThrough({});
   ASSERT_TRUE(store.Set("MISSIONEXPIREDTIME", "later"));
   const PreferenceStore reopened(storage_);
   EXPECT_EQ(reopened.Get("TICKETEXPIRE"), "pending");
