@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,13 @@ class Trace {
 
   // Records `event` with `arguments` (a JSON object) at the current frame and game time.
   static void Record(std::string_view event, const nlohmann::ordered_json& arguments = {});
+  // The same with the arguments `describe()` returns, called only when the line goes somewhere:
+  // an event recorded all through a fight builds no JSON in a run without a trace.
+  template <class Describe>
+  requires std::is_invocable_r_v<nlohmann::ordered_json, Describe&>
+  static void Record(std::string_view event, Describe&& describe) {
+    if (Wants(event)) Record(event, describe());
+  }
 
   // Receives every recorded line as well (tests), or only those of the events named.
   class Capture {
