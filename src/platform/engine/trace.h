@@ -20,7 +20,6 @@ class Trace {
   // Opens (truncating) the trace file; false when it cannot be written.
   static bool Open(const std::string& path);
   static void Close();
-  [[nodiscard]] static bool enabled();
   // Whether a line for `event` would go anywhere: an event that is costly to describe (what the
   // screen shows) asks first.
   [[nodiscard]] static bool Wants(std::string_view event);
