@@ -208,13 +208,15 @@ std::span<const Flag> Flags() {
 }
 
 std::string Usage() {
-  constexpr std::size_t kMeaningColumn = 22;
+  // The meanings line up two spaces after the longest flag.
+  std::size_t longest = 0;
+  for (const Flag& flag : kFlags) longest = std::max(longest, flag.Synopsis().size());
   std::string usage =
       "usage: riposte [flags]\n       riposte sweep [flags]  autoplay many seeds; see README.md\n";
   for (const Flag& flag : kFlags) {
     std::string left = "  ";
     left += flag.Synopsis();
-    left.resize(std::max(kMeaningColumn, left.size() + 1), ' ');
+    left.resize(2 + longest + 2, ' ');
     usage += left;
     usage += flag.meaning;
     usage += '\n';

@@ -24,7 +24,6 @@ class FinalBlow : public Singleton<FinalBlow> {
 
   // Plays the beat on `body`, the one the last blow killed.
   void Play(engine::Transform& body);
-  [[nodiscard]] bool Playing() const { return playing_; }
 
  protected:
   void Update() override;

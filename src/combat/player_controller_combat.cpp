@@ -102,12 +102,12 @@ void PlayerController::TakeDamage(int amount, DamageSource by) {
     if (Healthbar) Healthbar->UpdateFill(HealthPercent());
   }
   // Described only when a trace takes it: the fighter is hit all through a fight.
-  if (engine::Trace::Wants("PlayerDamaged")) {
-    engine::Trace::Record("PlayerDamaged", {{"amount", amount},
-                                            {"by", DamageSourceName(by)},
-                                            {"health", CurrentHealth},
-                                            {"armor", CurrentArmor}});
-  }
+  engine::Trace::Record("PlayerDamaged", [&] {
+    return nlohmann::ordered_json{{"amount", amount},
+                                  {"by", DamageSourceName(by)},
+                                  {"health", CurrentHealth},
+                                  {"armor", CurrentArmor}};
+  });
   ShowDamageNumber(shown, Healthbar.get(), transform());
   ShowHealthbar();
   StartHideHealthbar();

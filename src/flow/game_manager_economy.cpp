@@ -87,9 +87,9 @@ engine::Routine GameManager::IncreaseUI(int coins) {
 void GameManager::CollectCurrency(int amount) {
   Saved().Currency = std::max(0, Saved().Currency + amount);
   // Described only when a trace takes it: coins are collected all through a fight.
-  if (engine::Trace::Wants("OnCurrencyCollected")) {
-    engine::Trace::Record("OnCurrencyCollected", {{"amount", amount}});
-  }
+  engine::Trace::Record("OnCurrencyCollected", [&] {
+    return nlohmann::ordered_json{{"amount", amount}};
+  });
   OnCurrencyCollected.Raise(amount);
 }
 

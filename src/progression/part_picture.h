@@ -23,7 +23,6 @@ class PartPicture : public engine::Component {
   void SetTint(engine::Color tint);
 
   [[nodiscard]] engine::Color tint() const { return tint_; }
-  [[nodiscard]] int partCount() const { return static_cast<int>(parts_.size()); }
 
  private:
   struct DrawnPart {

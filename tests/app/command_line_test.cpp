@@ -120,6 +120,21 @@ TEST(CommandLineTest, TheUsageListsEveryFlag) {
   }
 }
 
+// Every meaning starts in one column, the longest flag's included, so the usage reads as a table.
+TEST(CommandLineTest, TheUsageLinesUpEveryMeaning) {
+  const std::string usage = Usage();
+  std::set<std::size_t> columns;
+  for (const Flag& flag : Flags()) {
+    const std::size_t line = usage.find("\n  " + flag.Synopsis() + " ");
+    ASSERT_NE(line, std::string::npos) << flag.name;
+    const std::size_t meaning = usage.find(flag.meaning, line);
+    ASSERT_NE(meaning, std::string::npos) << flag.name;
+    EXPECT_EQ(usage.substr(meaning - 2, 2), "  ") << flag.name << ": less than two spaces";
+    columns.insert(meaning - line);
+  }
+  EXPECT_EQ(columns.size(), 1u) << "the meanings start in " << columns.size() << " columns";
+}
+
 // The README's flag table holds exactly the flags of the parser's table, with their values.
 TEST(CommandLineTest, TheReadmeListsExactlyTheFlagsOfTheTable) {
   const engine::Result<std::string> readme = engine::ReadTextFile(

@@ -14,15 +14,10 @@
 #include "platform/engine/trace.h"
 #include "platform/physics/rigidbody.h"
 #include "support/game_harness.h"
+#include "support/traced_lines.h"
 
 namespace game {
 namespace {
-
-int CountOf(const engine::Trace::Capture& trace, const std::string& name) {
-  return static_cast<int>(
-      std::count_if(trace.lines().begin(), trace.lines().end(),
-                    [&](const nlohmann::ordered_json& line) { return line["event"] == name; }));
-}
 
 int ClashesIn(const test_support::RecordingAudioDevice& audio) {
   return static_cast<int>(
@@ -52,9 +47,10 @@ TEST(ParryInPlayTest, ABladeHeldIntoTheSwingParriesItAndThrowsBothFightersApart)
   harness.Step();
   harness.audio().played.clear();
 
-  ASSERT_TRUE(harness.StepUntil([&] { return CountOf(trace, "Parry") > 0; }, 20.0))
+  ASSERT_TRUE(
+      harness.StepUntil([&] { return test_support::TracedCount(trace, "Parry") > 0; }, 20.0))
       << "the swordsman's blade never met the fighter's";
-  EXPECT_EQ(CountOf(trace, "Parry"), 1);
+  EXPECT_EQ(test_support::TracedCount(trace, "Parry"), 1);
   EXPECT_EQ(ClashesIn(harness.audio()), 1);
   EXPECT_TRUE(enemy->Follower->InDelay) << "its swing holds still";
   // Thrown apart: the fighter back to the left, the enemy back to the right.

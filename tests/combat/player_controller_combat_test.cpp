@@ -4,6 +4,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/trace.h"
 #include "platform/ui/text.h"
+#include "support/traced_lines.h"
 #include "ui/damage_text_ui.h"
 #include "ui/ui_healthbar.h"
 
@@ -91,10 +92,7 @@ TEST_F(PlayerCombatTest, EveryHitIsTracedWithItsSourceAndWhatIsLeft) {
   fighter_->TakeDamage(12);
   fighter_->GiveArmor(20);
   fighter_->TakeDamage(8, DamageSource::Arrow);
-  std::vector<nlohmann::ordered_json> hits;
-  for (const auto& line : trace.lines()) {
-    if (line["event"] == "PlayerDamaged") hits.push_back(line);
-  }
+  const auto hits = test_support::TracedLines(trace, "PlayerDamaged");
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[0]["amount"], 12);
   EXPECT_EQ(hits[0]["by"], "melee");

@@ -23,7 +23,6 @@ struct ContentFileNames {
   static constexpr std::string_view kColors = "colors.json";
   static constexpr std::string_view kCosts = "costs.json";
   static constexpr std::string_view kNames = "names.txt";
-  static constexpr std::string_view kSdkSettings = "SDKSettings.json";
 };
 
 using JsonFileReader = void (*)(const JsonCursor& root, GameContent& content);

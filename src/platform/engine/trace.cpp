@@ -30,10 +30,6 @@ void Trace::Close() {
   State().file.reset();
 }
 
-bool Trace::enabled() {
-  return State().file || State().capture;
-}
-
 bool Trace::Wants(std::string_view event) {
   return State().file || (State().capture && State().capture->Takes(event));
 }

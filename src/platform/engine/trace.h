@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,13 +20,19 @@ class Trace {
   // Opens (truncating) the trace file; false when it cannot be written.
   static bool Open(const std::string& path);
   static void Close();
-  [[nodiscard]] static bool enabled();
   // Whether a line for `event` would go anywhere: an event that is costly to describe (what the
   // screen shows) asks first.
   [[nodiscard]] static bool Wants(std::string_view event);
 
   // Records `event` with `arguments` (a JSON object) at the current frame and game time.
   static void Record(std::string_view event, const nlohmann::ordered_json& arguments = {});
+  // The same with the arguments `describe()` returns, called only when the line goes somewhere:
+  // an event recorded all through a fight builds no JSON in a run without a trace.
+  template <class Describe>
+  requires std::is_invocable_r_v<nlohmann::ordered_json, Describe&>
+  static void Record(std::string_view event, Describe&& describe) {
+    if (Wants(event)) Record(event, describe());
+  }
 
   // Receives every recorded line as well (tests), or only those of the events named.
   class Capture {

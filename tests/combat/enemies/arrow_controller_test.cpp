@@ -7,6 +7,7 @@
 #include "combat/enemies/ranged_fixture.h"
 #include "platform/engine/trace.h"
 #include "platform/render/trail_renderer.h"
+#include "support/traced_lines.h"
 
 namespace game {
 namespace {
@@ -63,9 +64,7 @@ TEST_F(ArrowTest, DeflectedByTheBladeItTumblesAwayHarmlessly) {
   EXPECT_EQ(fighter_->CurrentHealth, before);
   EXPECT_EQ(HeldProgress(), 1);
   EXPECT_EQ(Played("ClashSound"), 1);
-  int deflections = 0;
-  for (const auto& line : trace.lines()) deflections += line["event"] == "ArrowDeflected";
-  EXPECT_EQ(deflections, 1);
+  EXPECT_EQ(test_support::TracedCount(trace, "ArrowDeflected"), 1);
 }
 
 TEST_F(ArrowTest, ADeflectedArrowThatFallsIntoTheFighterHurtsNobody) {

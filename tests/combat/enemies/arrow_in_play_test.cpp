@@ -3,42 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 
 #include "combat/enemies/arrow_controller.h"
 #include "combat/enemies/enemy_archer.h"
-#include "combat/enemies/enemy_standard.h"
+#include "combat/enemies/lone_enemy_in_play.h"
 #include "combat/hit_effect.h"
-#include "combat/player_controller.h"
-#include "combat/swing_script.h"
-#include "flow/game_manager.h"
-#include "platform/engine/scene.h"
-#include "platform/engine/trace.h"
 #include "platform/render/particle_system.h"
-#include "support/game_harness.h"
+#include "support/traced_lines.h"
 
 namespace game {
 namespace {
 
+// The chapter whose first section brings a swordsman, then an archer.
+constexpr int kArcherChapter = 1;
+
 // How near the fighter an arrow is when the finger starts its thrust.
 constexpr float kThrustDistance = 4;
 
-class ArrowInPlayTest : public ::testing::Test {
+class ArrowInPlayTest : public test_support::LoneEnemyInPlay<EnemyArcher> {
  protected:
-  // Chapter 1's first section with its swordsman struck down once the archer is on stage, so
-  // only arrows come at the fighter.
-  void StartArcherAlone() {
-    test_support::TapIntoPlay(harness_, test_support::SaveAtSection(1, 0));
-    ASSERT_TRUE(harness_.StepUntil([&] { return Scene().FindObjectOfType<EnemyArcher>(); }, 10));
-    for (EnemyStandard* melee : Scene().FindObjectsOfType<EnemyStandard>()) {
-      melee->TakeDamage(melee->CurrentHealth);
-    }
-    fighter_ = GameManager::Instance().PlayerController.get();
-    ASSERT_NE(fighter_, nullptr);
-  }
-
-  engine::Scene& Scene() { return harness_.engine().activeScene(); }
-
   // The first arrow in flight within `distance` of the fighter, coming at it.
   [[nodiscard]] ArrowController* ArrowWithin(float distance) {
     for (ArrowController* arrow : Scene().FindObjectsOfType<ArrowController>()) {
@@ -47,21 +30,10 @@ class ArrowInPlayTest : public ::testing::Test {
     }
     return nullptr;
   }
-
-  [[nodiscard]] int Count(const std::string& event, const std::string& by = "") const {
-    return static_cast<int>(
-        std::count_if(trace_.lines().begin(), trace_.lines().end(), [&](const auto& line) {
-          return line["event"] == event && (by.empty() || line["by"] == by);
-        }));
-  }
-
-  engine::Trace::Capture trace_;
-  test_support::GameHarness harness_;
-  PlayerController* fighter_ = nullptr;
 };
 
 TEST_F(ArrowInPlayTest, AThrustIntoTheArrowsPathDeflectsIt) {
-  StartArcherAlone();
+  ASSERT_NO_FATAL_FAILURE(StartAlone(kArcherChapter));
   ASSERT_TRUE(harness_.StepUntil([&] { return ArrowWithin(kThrustDistance); }, 10));
   const engine::Ref<ArrowController> arrow = ArrowWithin(kThrustDistance);
   const int health = fighter_->CurrentHealth;
@@ -74,20 +46,21 @@ TEST_F(ArrowInPlayTest, AThrustIntoTheArrowsPathDeflectsIt) {
     harness_.Move(finger);
     harness_.Step();
   }
-  ASSERT_TRUE(harness_.StepUntil([&] { return Count("ArrowDeflected") > 0; }, 1.5))
+  ASSERT_TRUE(harness_.StepUntil(
+      [&] { return test_support::TracedCount(trace_, "ArrowDeflected") > 0; }, 1.5))
       << "the blade never met the arrow";
   ASSERT_TRUE(arrow);
   EXPECT_TRUE(arrow->IsDead);
-  EXPECT_EQ(Count("PlayerDamaged", "arrow"), 0);
+  EXPECT_EQ(test_support::BlowsBy(trace_, "arrow"), 0);
   EXPECT_EQ(fighter_->CurrentHealth, health);
 }
 
 TEST_F(ArrowInPlayTest, AFighterWhoLeavesTheBladeAtRestIsStruckAndBursts) {
-  StartArcherAlone();
+  ASSERT_NO_FATAL_FAILURE(StartAlone(kArcherChapter));
   const int health = fighter_->CurrentHealth;
-  ASSERT_TRUE(harness_.StepUntil([&] { return Count("PlayerDamaged", "arrow") > 0; }, 10));
+  ASSERT_TRUE(harness_.StepUntil([&] { return test_support::BlowsBy(trace_, "arrow") > 0; }, 10));
   EXPECT_LT(fighter_->CurrentHealth, health);
-  EXPECT_EQ(Count("ArrowDeflected"), 0);
+  EXPECT_EQ(test_support::TracedCount(trace_, "ArrowDeflected"), 0);
   // Struck, the body bursts in its own colour as under a blade.
   const bool bursting = std::ranges::any_of(Scene().FindObjectsOfType<HitEffect>(),
                                             [](auto* e) { return e->DebriParticles->isPlaying(); });

@@ -10,20 +10,13 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/trace.h"
 #include "support/game_harness.h"
+#include "support/traced_lines.h"
 
 namespace game {
 namespace {
 
 constexpr float kHighAboveTheHead = 9;
 constexpr double kWatchSeconds = 4;
-
-int FlyerBlows(const engine::Trace::Capture& trace) {
-  int blows = 0;
-  for (const auto& line : trace.lines()) {
-    if (line["event"] == "PlayerDamaged" && line["by"] == "flyer") ++blows;
-  }
-  return blows;
-}
 
 TEST(FlyerOverheadTest, AFlyerComingDownOnTheFighterStrikesAgainAndAgain) {
   engine::Trace::Capture trace;
@@ -48,7 +41,7 @@ TEST(FlyerOverheadTest, AFlyerComingDownOnTheFighterStrikesAgainAndAgain) {
       },
       kWatchSeconds);
   EXPECT_FALSE(flyer.IsDead);
-  EXPECT_GE(FlyerBlows(trace), 3);
+  EXPECT_GE(test_support::BlowsBy(trace, "flyer"), 3);
 }
 
 }  // namespace

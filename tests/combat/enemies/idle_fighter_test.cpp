@@ -11,17 +11,10 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/trace.h"
 #include "support/game_harness.h"
+#include "support/traced_lines.h"
 
 namespace game {
 namespace {
-
-std::vector<nlohmann::ordered_json> Named(const engine::Trace::Capture& trace,
-                                          const std::string& name) {
-  std::vector<nlohmann::ordered_json> found;
-  std::copy_if(trace.lines().begin(), trace.lines().end(), std::back_inserter(found),
-               [&](const nlohmann::ordered_json& line) { return line["event"] == name; });
-  return found;
-}
 
 TEST(IdleFighterTest, TheFirstSwordsmanCutsDownAFighterWhoNeverMoves) {
   engine::Trace::Capture trace;
@@ -48,14 +41,14 @@ TEST(IdleFighterTest, TheFirstSwordsmanCutsDownAFighterWhoNeverMoves) {
   EXPECT_EQ(blows, std::vector<int>(static_cast<std::size_t>(needed), enemy->Damage));
   EXPECT_FALSE(enemy->IsDead);
 
-  const auto spawned = Named(trace, "EnemySpawned");
+  const auto spawned = test_support::TracedLines(trace, "EnemySpawned");
   ASSERT_EQ(spawned.size(), 1u);
   EXPECT_EQ(spawned[0]["template"], "Swordsman");
   EXPECT_EQ(spawned[0]["kind"], "melee");
-  const auto ends = Named(trace, "OnLevelEnd");
+  const auto ends = test_support::TracedLines(trace, "OnLevelEnd");
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0]["win"], false);
-  EXPECT_TRUE(Named(trace, "EnemyDied").empty());
+  EXPECT_TRUE(test_support::TracedLines(trace, "EnemyDied").empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/trace.h"
 #include "support/game_harness.h"
+#include "support/traced_lines.h"
 
 namespace game {
 namespace {
@@ -32,13 +33,6 @@ class RangedSectionTest : public ::testing::TestWithParam<SectionCase> {
     ASSERT_TRUE(GameManager::Instance().LevelStarted);
   }
 
-  [[nodiscard]] bool HurtBy(const std::string& source) const {
-    for (const auto& line : trace_.lines()) {
-      if (line["event"] == "PlayerDamaged" && line["by"] == source) return true;
-    }
-    return false;
-  }
-
   engine::Trace::Capture trace_;
   test_support::GameHarness harness_;
 };
@@ -46,7 +40,9 @@ class RangedSectionTest : public ::testing::TestWithParam<SectionCase> {
 TEST_P(RangedSectionTest, AnIdleFighterIsHurtByTheKind) {
   StartSection();
   const PlayerController& fighter = *GameManager::Instance().PlayerController;
-  EXPECT_TRUE(harness_.StepUntil([&] { return HurtBy(GetParam().by); }, 30.0)) << GetParam().by;
+  EXPECT_TRUE(
+      harness_.StepUntil([&] { return test_support::BlowsBy(trace_, GetParam().by) > 0; }, 30.0))
+      << GetParam().by;
   if (GetParam().idleFighterLoses) {
     EXPECT_TRUE(harness_.StepUntil([&] { return fighter.IsDead; }, 90.0));
   }
