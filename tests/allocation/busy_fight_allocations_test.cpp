@@ -6,8 +6,10 @@
 // each time it comes out of the pool.
 //
 // What it does not cover, and says so: the first drawing of a glyph at a size, which
-// rasterises it into the atlas once, is counted apart. The enemies who shoot (archers' arrows,
-// bombers' bombs) are left out of the cast: each shot is a new object.
+// rasterises it into the atlas once, is counted apart. The enemies who shoot are left out of the
+// cast: with them the fight keeps reaching new peaks (more texts, shapes and contacts at once
+// than ever before) for long after the warm-up. Their arrows and bombs, shot again and again,
+// are counted on their own (missile_allocations_test.cpp).
 #include <gtest/gtest.h>
 
 #include <array>
