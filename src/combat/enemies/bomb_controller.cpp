@@ -93,8 +93,7 @@ void BombController::Bounce(const engine::GameObject& tip) {
 
 void BombController::Explode(const char* on) {
   IsExploded = true;
-  // Described only for a trace that takes it: the description allocates.
-  if (engine::Trace::Wants("BombExploded")) engine::Trace::Record("BombExploded", {{"on", on}});
+  engine::Trace::Record("BombExploded", [on] { return nlohmann::ordered_json{{"on", on}}; });
   if (Rb) {
     Rb->SetVelocity(glm::vec3(0));
     Rb->SetKinematic(true);
