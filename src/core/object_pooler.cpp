@@ -1,5 +1,7 @@
 #include "core/object_pooler.h"
 
+#include <algorithm>
+
 namespace game {
 
 void ObjectPooler::CreatePools() {
@@ -32,6 +34,37 @@ engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, glm::vec3 
   object->SetActive(true);
   object->transform().SetPositionAndRotation(position, rotation);
   return object;
+}
+
+engine::GameObject& ObjectPooler::TakeSpare(const engine::GameObject& prefab, glm::vec3 position,
+                                            glm::quat rotation) {
+  auto spares = std::find_if(spares_.begin(), spares_.end(),
+                             [&prefab](const Spares& kept) { return kept.prefab == &prefab; });
+  if (spares == spares_.end()) {
+    spares = spares_.insert(spares_.end(),
+                            Spares{engine::Ref<const engine::GameObject>(prefab), {}, {}});
+  }
+  while (!spares->waiting.empty()) {
+    engine::GameObject* copy = spares->waiting.back().get();
+    spares->waiting.pop_back();
+    if (!copy) continue;  // freed meanwhile, with its scene or by hand
+    return engine::Reissue(*copy, position, rotation);
+  }
+  engine::GameObject& copy = engine::Instantiate(prefab, position, rotation);
+  spares->made.emplace_back(copy);
+  spares->waiting.reserve(spares->made.size());
+  return copy;
+}
+
+void ObjectPooler::PutBack(engine::GameObject& copy) {
+  copy.SetActive(false);
+  for (Spares& spares : spares_) {
+    if (std::find(spares.made.begin(), spares.made.end(), &copy) != spares.made.end()) {
+      spares.waiting.emplace_back(copy);
+      return;
+    }
+  }
+  engine::Destroy(copy);
 }
 
 }  // namespace game

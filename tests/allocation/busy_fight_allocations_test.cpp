@@ -1,14 +1,15 @@
 // A whole frame of a busy fight (update, the fixed steps, late update, the interface and the
 // draw list) allocates nothing once the fight has been at its busiest: the fighter chopping at
 // five enemies of five kinds who strike back, damage numbers rising over both sides, health
-// bars and hit bursts tweening, coins thrown and pulled in.
+// bars and hit bursts tweening, coins thrown and pulled in. The physics world is counted too:
+// pairs meeting and parting, contact manifolds, and the bodies a pooled coin or burst is given
+// each time it comes out of the pool.
 //
-// What it does not cover, and says so: allocations made inside the physics world are counted
-// apart (Bullet sorts its pairs into a fresh array on every step and builds collision
-// algorithms as pairs meet, and a pooled coin gets a new body each time it is handed out and
-// loses it when put away), and so is the first drawing of a glyph at a size, which rasterises
-// it into the atlas once. The enemies who shoot (archers' arrows, bombers' bombs) are left out
-// of the cast: each shot is a new object.
+// What it does not cover, and says so: the first drawing of a glyph at a size, which
+// rasterises it into the atlas once, is counted apart. The enemies who shoot are left out of the
+// cast: with them the fight keeps reaching new peaks (more texts, shapes and contacts at once
+// than ever before) for long after the warm-up. Their arrows and bombs, shot again and again,
+// are counted on their own (missile_allocations_test.cpp).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,9 +34,9 @@ constexpr int kFramesBetweenCoinBursts = 45;
 constexpr int kUnbreakable = 1000000;
 constexpr std::array kCast{"Knight", "Axeman", "Fencer", "Legionary", "Duelist"};
 
-// Mangled-name parts of engine::PhysicsWorld and engine::GlyphAtlas::Glyph, whose
-// allocations are counted apart (see above).
-constexpr std::array<std::string_view, 2> kCountedApart{"12PhysicsWorld", "10GlyphAtlas5Glyph"};
+// The mangled-name part of engine::GlyphAtlas::Glyph, whose allocations are counted apart
+// (see above).
+constexpr std::array<std::string_view, 1> kCountedApart{"10GlyphAtlas5Glyph"};
 
 // Nobody may end the fight: every side is kept unbreakable.
 void KeepEveryoneStanding(const engine::Scene& scene, GameManager& manager) {

@@ -1,9 +1,9 @@
 #pragma once
 // Counts the heap allocations the calling thread makes while a counting scope is open. The test
 // program that links counting_allocator.cpp replaces the global operator new and Bullet's
-// allocator to do so. (Bullet sorts its pair list into a fresh array on every step that has
-// pairs, the price of pairs in a deterministic order, so only a world without pairs can step
-// without allocating.)
+// allocator to do so. (The physics world sends Bullet's memory to the engine's recycled blocks,
+// which take from operator new when a shelf runs dry; Bullet's own allocator is counted as well,
+// so that Bullet memory which bypassed the recycled blocks would still show.)
 
 #include <cstddef>
 #include <span>

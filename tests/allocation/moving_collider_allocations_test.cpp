@@ -13,7 +13,7 @@ using test_support::Sphere;
 
 using MovingColliderAllocationsTest = test_support::WorldFixture;
 
-// In the air, alone: the step has no pairs, whose sorting Bullet allocates for.
+// In the air, alone, so that the colliders moving on the body are all that is measured.
 TEST_F(MovingColliderAllocationsTest, SteppingABodyWhoseCollidersMoveAllocatesNothing) {
   BodyDesc desc;
   desc.pose.position = {0, 0.6f, 0};

@@ -57,5 +57,48 @@ TEST_F(ObjectPoolerTest, AnUnknownTagReturnsNothingAndChangesNothing) {
   EXPECT_EQ(pooler.SpawnFromPool("Cash", {}, {}), &pooler.transform().child(0).gameObject());
 }
 
+// Missiles: made on demand, kept when spent, and handed out again before any new copy is made.
+class SparesTest : public ObjectPoolerTest {
+ protected:
+  engine::GameObject& Take() { return ObjectPooler::Instance().TakeSpare(*coin, {1, 2, 3}, {}); }
+  int Copies() {
+    int copies = 0;
+    engine.activeScene().ForEachObjectOfType<StartCounter>([&copies](StartCounter&) { ++copies; },
+                                                           true);
+    return copies;
+  }
+};
+
+TEST_F(SparesTest, EachRequestMakesANewCopyUntilOneIsPutBack) {
+  const int pooled = Copies();
+  engine::GameObject& first = Take();
+  engine::GameObject& second = Take();
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(Copies(), pooled + 2);
+  ObjectPooler::Instance().PutBack(first);
+  EXPECT_FALSE(first.activeSelf());
+  engine::GameObject& third = Take();
+  EXPECT_EQ(&third, &first);
+  EXPECT_EQ(Copies(), pooled + 2);
+}
+
+TEST_F(SparesTest, ASpareTakenAgainIsPlacedAndStartsAgain) {
+  engine::GameObject& spare = Take();
+  engine.Tick(1.0 / 60.0);
+  ObjectPooler::Instance().PutBack(spare);
+  spare.transform().SetPosition({9, 9, 9});
+  ASSERT_EQ(&Take(), &spare);
+  EXPECT_TRUE(spare.activeSelf());
+  EXPECT_EQ(spare.transform().position(), glm::vec3(1, 2, 3));
+  engine.Tick(1.0 / 60.0);
+  EXPECT_EQ(spare.GetComponent<StartCounter>()->starts, 2);
+}
+
+TEST_F(SparesTest, ACopyNotTakenFromTheSparesIsFreedWhenPutBack) {
+  const engine::Ref<engine::GameObject> stray = &engine::Instantiate(*coin);
+  ObjectPooler::Instance().PutBack(*stray);
+  EXPECT_FALSE(stray);
+}
+
 }  // namespace
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "platform/engine/trace.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/trail_renderer.h"
 #include "progression/mission_controller.h"
 
 namespace game {
@@ -41,8 +42,16 @@ engine::Routine ArrowController::Lifetime() {
 }
 
 void ArrowController::Retire() {
-  gameObject().SetActive(false);
-  engine::Destroy(gameObject());
+  ObjectPooler::Instance().PutBack(gameObject());
+  // Undone while it is out of play, so that it wakes as a new arrow does: a deflected arrow
+  // tumbled as a loose body with its trigger off, and a trail starts where the arrow is loosed.
+  IsDead = false;
+  if (Rb) {
+    Rb->SetKinematic(true);
+    Rb->SetUseGravity(false);
+  }
+  if (HitTrigger) HitTrigger->SetEnabled(true);
+  if (auto* trail = gameObject().GetComponent<engine::TrailRenderer>()) trail->Clear();
 }
 
 void ArrowController::Update() {

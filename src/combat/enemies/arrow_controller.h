@@ -40,7 +40,7 @@ class ArrowController : public engine::Component {
  private:
   engine::Routine Lifetime();
   void Deflect(glm::vec3 point);
-  // Out of play for good: nothing pools arrows, so a spent one is freed.
+  // Out of play: put back for the archers' next shots, as the template made it.
   void Retire();
 };
 

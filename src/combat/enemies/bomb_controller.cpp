@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
 #include "progression/mission_controller.h"
 
 namespace game {
@@ -92,7 +93,7 @@ void BombController::Bounce(const engine::GameObject& tip) {
 
 void BombController::Explode(const char* on) {
   IsExploded = true;
-  engine::Trace::Record("BombExploded", {{"on", on}});
+  engine::Trace::Record("BombExploded", [on] { return nlohmann::ordered_json{{"on", on}}; });
   if (Rb) {
     Rb->SetVelocity(glm::vec3(0));
     Rb->SetKinematic(true);
@@ -114,8 +115,23 @@ engine::Routine BombController::FadeOut() {
 }
 
 void BombController::Retire() {
-  gameObject().SetActive(false);
-  engine::Destroy(gameObject());
+  ObjectPooler::Instance().PutBack(gameObject());
+  // Undone while it is out of play, so that it wakes as a new bomb does: an exploded bomb was
+  // held still with its shell hidden and its flame showing, one that fell out of play may still
+  // have been arming, and the fuse's smoke starts afresh.
+  IsExploded = false;
+  if (Rb) Rb->SetKinematic(false);
+  if (Collider) Collider->SetEnabled(true);
+  if (Model) {
+    Model->SetActive(true);
+    if (auto* trail = Model->GetComponent<engine::TrailRenderer>()) trail->Clear();
+  }
+  if (ExplodeParticles) {
+    if (auto* particles = ExplodeParticles->GetComponent<engine::ParticleSystem>()) {
+      particles->Stop();
+    }
+    ExplodeParticles->SetActive(false);
+  }
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ class BombController : public engine::Component {
   engine::Routine Arming();
   engine::Routine FadeOut();
   void Bounce(const engine::GameObject& tip);
-  // The bomb is spent: nothing pools bombs, so it is freed.
+  // The bomb is spent: put back for the bombers' next throws, as the template made it.
   void Retire();
 
   float thrownHeight_ = 0;

@@ -9,6 +9,7 @@
 #include "combat/player_controller.h"
 #include "combat/sound_mgr.h"
 #include "combat/threat_palette.h"
+#include "core/object_pooler.h"
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
@@ -59,7 +60,8 @@ void EnemyArcher::Release() {
   if (const PlayerController* player = GameManager::Instance().PlayerController.get()) {
     at.z = player->BladeDepth();
   }
-  engine::GameObject& arrow = engine::Instantiate(*ProjectileTemplate, at, glm::quat(1, 0, 0, 0));
+  engine::GameObject& arrow =
+      ObjectPooler::Instance().TakeSpare(*ProjectileTemplate, at, glm::quat(1, 0, 0, 0));
   if (auto* controller = arrow.GetComponent<ArrowController>()) {
     controller->Setup(Damage, ShootPower);
   }

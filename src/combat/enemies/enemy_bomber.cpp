@@ -8,6 +8,7 @@
 #include "combat/enemies/bomb_controller.h"
 #include "combat/player_controller.h"
 #include "combat/sound_mgr.h"
+#include "core/object_pooler.h"
 #include "data/templates/template_components.h"
 #include "flow/game_manager.h"
 #include "platform/engine/engine.h"
@@ -55,7 +56,8 @@ void EnemyBomber::Release() {
   if (!ProjectileTemplate || !ProjectileSpawnTransform) return;
   glm::vec3 at = ProjectileSpawnTransform->position();
   if (_spawn == SpawnArea::Left) at.z = kLeftThrowDepth;
-  engine::GameObject& bomb = engine::Instantiate(*ProjectileTemplate, at, glm::quat(1, 0, 0, 0));
+  engine::GameObject& bomb =
+      ObjectPooler::Instance().TakeSpare(*ProjectileTemplate, at, glm::quat(1, 0, 0, 0));
   SoundMgr::Instance().PlayOneShot(SoundType::Throw);
   auto* controller = bomb.GetComponent<BombController>();
   if (!controller) return;

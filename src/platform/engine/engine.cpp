@@ -100,6 +100,16 @@ GameObject& Instantiate(const GameObject& source, glm::vec3 position, glm::quat 
   return copy;
 }
 
+GameObject& Reissue(GameObject& object, glm::vec3 position, glm::quat rotation) {
+  Lifecycle& lifecycle = Engine::Current().lifecycle();
+  lifecycle.Renew(object);
+  lifecycle.BeginBatch();  // hooks see the requested placement
+  object.transform().SetPositionAndRotation(position, rotation);
+  object.SetActive(true);
+  lifecycle.EndBatch();
+  return object;
+}
+
 void DontDestroyOnLoad(GameObject& object) {
   Transform& root = object.transform().root();
   Scene& from = root.gameObject().scene();

@@ -130,6 +130,10 @@ T& Instantiate(const T& component, Transform* parent = nullptr) {
   }
   return *copy.GetComponent<T>();
 }
+// Brings a spent copy back as if it were a new copy of its template made by Instantiate: `object`,
+// an inactive root kept for reuse, becomes the newest in its scene's order and in the per-frame
+// passes, is placed, and then wakes, enables and starts afresh.
+GameObject& Reissue(GameObject& object, glm::vec3 position, glm::quat rotation);
 // Moves a root object into the persistent scene: it survives scene loads.
 void DontDestroyOnLoad(GameObject& object);
 // First component of type T on an active object, in the loaded scene then the persistent one.

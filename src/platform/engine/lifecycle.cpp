@@ -1,6 +1,7 @@
 #include "platform/engine/lifecycle.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -11,17 +12,23 @@ namespace engine {
 
 void Lifecycle::EndBatch() {
   if (--batchDepth_ > 0) return;
-  std::vector<Ref<Component>> batch = std::move(batch_);
-  batch_.clear();
-  std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
-    const Component* left = a.get();
-    const Component* right = b.get();
-    return (left ? left->ExecutionOrder() : 0) < (right ? right->ExecutionOrder() : 0);
+  // The batch wakes from a scratch list, whose room batch_ takes for the next batch.
+  WithScratchList([this](std::vector<Ref<Component>>& batch) {
+    batch.swap(batch_);
+    const auto earlier = [](const Ref<Component>& a, const Ref<Component>& b) {
+      const Component* left = a.get();
+      const Component* right = b.get();
+      return (left ? left->ExecutionOrder() : 0) < (right ? right->ExecutionOrder() : 0);
+    };
+    // A stable sort takes a heap buffer; a copy's batch is mostly in order already.
+    if (!std::is_sorted(batch.begin(), batch.end(), earlier)) {
+      std::stable_sort(batch.begin(), batch.end(), earlier);
+    }
+    for (const Ref<Component>& ref : batch) {
+      Component* component = ref.get();
+      if (component && component->gameObject().activeInHierarchy()) Wake(*component);
+    }
   });
-  for (const Ref<Component>& ref : batch) {
-    Component* component = ref.get();
-    if (component && component->gameObject().activeInHierarchy()) Wake(*component);
-  }
 }
 
 void Lifecycle::OnAdded(Component& component) {
@@ -69,17 +76,24 @@ void Lifecycle::Register(Component& component) {
 }
 
 template <class Use>
-void Lifecycle::WithHierarchyComponents(GameObject& object, bool includeInactive, Use use) {
-  if (hierarchyDepth_ == hierarchyLists_.size()) hierarchyLists_.emplace_back();
-  std::vector<Ref<Component>>& list = hierarchyLists_[hierarchyDepth_++];
+void Lifecycle::WithScratchList(Use use) {
+  if (scratchDepth_ == scratchLists_.size()) scratchLists_.emplace_back();
+  std::vector<Ref<Component>>& list = scratchLists_[scratchDepth_++];
   list.clear();
-  object.VisitHierarchy(includeInactive, [&list](const GameObject& visited) {
-    for (const auto& component : visited.components()) list.emplace_back(*component);
-    return true;
-  });
   use(list);
   list.clear();
-  --hierarchyDepth_;
+  --scratchDepth_;
+}
+
+template <class Use>
+void Lifecycle::WithHierarchyComponents(GameObject& object, bool includeInactive, Use use) {
+  WithScratchList([&](std::vector<Ref<Component>>& list) {
+    object.VisitHierarchy(includeInactive, [&list](const GameObject& visited) {
+      for (const auto& component : visited.components()) list.emplace_back(*component);
+      return true;
+    });
+    use(list);
+  });
 }
 
 void Lifecycle::OnActivated(GameObject& object) {
@@ -164,16 +178,49 @@ void Lifecycle::Destroy(Component& component) {
   destroyedComponents_.push_back(&component);
 }
 
+void Lifecycle::Renew(GameObject& object) {
+  assert(!object.activeInHierarchy() && !object.transform().parent());
+  Scene& scene = object.scene();
+  WithHierarchyComponents(object, true, [&](const std::vector<Ref<Component>>& renewed) {
+    for (const Ref<Component>& ref : renewed) {
+      Component& component = *ref.get();
+      for (std::vector<Component*>& list : passOrders_) std::erase(list, &component);
+      component.awoken_ = false;
+      component.started_ = false;
+      // Last of its class, as a new copy's component is.
+      std::vector<Component*>& sameClass = scene.componentsByType_[component.typeId_];
+      const auto at = std::find(sameClass.begin(), sameClass.end(), &component);
+      if (at != sameClass.end()) std::rotate(at, at + 1, sameClass.end());
+    }
+  });
+  // The subtree's objects move to the end in their own order, as a new copy's are added.
+  auto& objects = scene.objects_;
+  const auto inSubtree = [&object](const std::unique_ptr<GameObject>& member) {
+    return member->transform().IsChildOf(object.transform());
+  };
+  auto end = objects.end();
+  for (auto at = objects.begin(); at != end;) {
+    if (inSubtree(*at)) {
+      std::rotate(at, at + 1, objects.end());
+      --end;
+    } else {
+      ++at;
+    }
+  }
+  scene.NoteHierarchyChanged();
+}
+
 void Lifecycle::FlushStarts() {
   while (!pendingStarts_.empty()) {
-    std::vector<Ref<Component>> starting = std::move(pendingStarts_);
-    pendingStarts_.clear();
-    for (const Ref<Component>& ref : starting) {
+    // Swapped, not moved, so that both lists keep their room: a Start may queue more.
+    starting_.swap(pendingStarts_);
+    for (const Ref<Component>& ref : starting_) {
       Component* component = ref.get();
       if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
       component->started_ = true;
       component->Start();
     }
+    starting_.clear();
   }
 }
 

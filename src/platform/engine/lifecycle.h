@@ -38,6 +38,9 @@ class Lifecycle {
   void OnEnabledChanged(Component& component);
   void Destroy(GameObject& object);
   void Destroy(Component& component);
+  // Makes an inactive root and its subtree as new: last in its scene's order, its components
+  // out of the per-frame passes and not yet awoken, to wake as a fresh copy's would.
+  void Renew(GameObject& object);
 
   void FlushStarts();
   void RunFixedUpdate();
@@ -57,8 +60,11 @@ class Lifecycle {
   template <class Pass>
   void RunPass(std::size_t slot, Pass pass);
   void DestroyHooks(Component& component);
-  // The components of `object`'s hierarchy into a list reused at this nesting depth (waking a
-  // component may activate another object), so that a pooled object's hand-out allocates nothing.
+  // A list of components reused at this nesting depth (waking a component may activate another
+  // object or clone a template), so that a pooled object's hand-out allocates nothing.
+  template <class Use>
+  void WithScratchList(Use use);
+  // The components of `object`'s hierarchy into a scratch list.
   template <class Use>
   void WithHierarchyComponents(GameObject& object, bool includeInactive, Use use);
 
@@ -66,6 +72,7 @@ class Lifecycle {
   int batchDepth_ = 0;
   std::vector<Ref<Component>> batch_;
   std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<Component>> starting_;  // the Starts being run, swapped with pendingStarts_
   // Per frame hook (fixed update, update, late update): the awake components whose class has
   // it, by execution order then age.
   std::array<std::vector<Component*>, 3> passOrders_;
@@ -73,8 +80,8 @@ class Lifecycle {
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
   std::uint64_t freeGeneration_ = 0;
-  std::deque<std::vector<Ref<Component>>> hierarchyLists_;  // a deque: lists in use stay put
-  std::size_t hierarchyDepth_ = 0;
+  std::deque<std::vector<Ref<Component>>> scratchLists_;  // a deque: lists in use stay put
+  std::size_t scratchDepth_ = 0;
 };
 
 }  // namespace engine

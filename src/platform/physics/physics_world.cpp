@@ -5,10 +5,19 @@
 #include <cmath>
 
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/bullet_memory.h"
 #include "platform/physics/physics_world_impl.h"
 
 namespace engine {
 namespace {
+
+// Before the program starts, so before any Bullet object exists in a program with a world.
+[[maybe_unused]] const bool kBulletMemoryRecycled = [] {
+  UseRecycledMemoryForBullet();
+  return true;
+}();
+
+constexpr std::size_t kSweepHitsReserved = 64;
 
 // The game's drag is a per-second rate; Bullet's damping is the fraction of velocity lost per
 // second. exp(-drag) is the share a per-second rate keeps.
@@ -24,6 +33,9 @@ PhysicsWorld::Impl::Impl() {
   world.setForceUpdateAllAabbs(false);
   world.setGravity(bullet::ToBt(kDefaultGravity));
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+  // A blade swept through a crowd meets many at once; the busiest step should not be the one
+  // that grows the list.
+  sweepHits.reserve(kSweepHitsReserved);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -103,11 +115,10 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
 
 void PhysicsWorld::DestroyBody(BodyId id) {
   if (!Exists(id)) return;
-  // Copies: destroying joints and colliders edits the body's lists.
-  const std::vector<JointId> joints = impl_->bodies[id].joints;
-  for (JointId joint : joints) DestroyJoint(joint);
-  const std::vector<ColliderId> colliders = impl_->bodies[id].colliders;
-  for (ColliderId collider : colliders) DestroyCollider(collider);
+  // Each destruction takes itself off the body's list, first to last.
+  const BodySlot& body = impl_->bodies[id];
+  while (!body.joints.empty()) DestroyJoint(body.joints.front());
+  while (!body.colliders.empty()) DestroyCollider(body.colliders.front());
   impl_->world.removeRigidBody(impl_->bodies[id].rigidBody.get());
   impl_->bodies.Remove(id);
 }

@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/engine/recycled_blocks.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/pair_filter.h"
 #include "platform/physics/physics_world.h"
@@ -29,9 +30,10 @@ struct BodySlot {
   BodyDesc desc;
   std::unique_ptr<btRigidBody> rigidBody;
   std::unique_ptr<btCompoundShape> compound;  // only with several or offset solid colliders
-  std::vector<ColliderId> colliders;          // every attached collider, in creation order
-  std::vector<ColliderId> solidChildren;      // enabled solids, in the shape's child order
-  std::vector<JointId> joints;
+  // On recycled memory: pooled things get a new body each time they come out of the pool.
+  RecycledVector<ColliderId> colliders;      // every attached collider, in creation order
+  RecycledVector<ColliderId> solidChildren;  // enabled solids, in the shape's child order
+  RecycledVector<JointId> joints;
   PairFilterInfo filter;
   // At the start of the last step: the pose, for swept tests, and a dynamic body's velocity,
   // which is what an impact reports (the solver has changed it by the time contacts are read).

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 template <class Id>
-void Erase(std::vector<Id>& ids, Id id) {
+void Erase(RecycledVector<Id>& ids, Id id) {
   ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
 }
 

@@ -2,6 +2,9 @@
 // hurts nobody), and its end 5 s after it was fired, whatever happened.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
+
 #include "combat/enemies/arrow_controller.h"
 #include "combat/enemies/enemy_archer.h"
 #include "combat/enemies/ranged_fixture.h"
@@ -29,6 +32,10 @@ class ArrowTest : public test_support::RangedEnemyScene {
     auto& controller = *arrow.GetComponent<ArrowController>();
     controller.Setup(kArrowDamage, kArrowSpeed);
     return controller;
+  }
+
+  ArrowController& Shoot(glm::vec3 from, glm::vec3 toward) {
+    return ShootArrow(from, toward, kArrowDamage, kArrowSpeed);
   }
 
   [[nodiscard]] glm::vec3 FighterChest() const {
@@ -119,6 +126,71 @@ TEST_F(ArrowTest, AFiredArrowDrawsAFaintShortTrailThatStartsAtTheBow) {
   EXPECT_LT(trail->startWidth, 0.1f);
   EXPECT_EQ(trail->endColor.a, 0);
   EXPECT_LE(trail->time, 0.25f);
+}
+
+// How an arrow's first flight ended before it was shot again.
+enum class FirstFlight { StruckTheFighter, Deflected, Missed };
+
+void PrintTo(FirstFlight flight, std::ostream* out) {
+  constexpr std::array kNames{"StruckTheFighter", "Deflected", "Missed"};
+  *out << kNames[static_cast<std::size_t>(flight)];
+}
+
+class SpentArrowTest : public ArrowTest, public ::testing::WithParamInterface<FirstFlight> {};
+
+TEST_P(SpentArrowTest, ShotAgainItFliesAndHurtsAsANewArrowDoes) {
+  const glm::vec3 bow = FighterChest() + glm::vec3(5, 0, 0);
+  engine::GameObject* blade = nullptr;
+  const ArrowController* first = nullptr;
+  switch (GetParam()) {
+    case FirstFlight::StruckTheFighter:
+      first = &Shoot(bow, FighterChest());
+      Frames(60);
+      break;
+    case FirstFlight::Deflected:
+      blade = &BareTip("Player", FighterChest() + glm::vec3(kBladeAhead, 0, 0));
+      first = &Shoot(bow, FighterChest());
+      Frames(60 * 5 + 5);
+      engine::Destroy(blade->transform().root().gameObject());
+      break;
+    case FirstFlight::Missed:
+      first = &Shoot(bow + glm::vec3(0, 3, 0), FighterChest() + glm::vec3(10, 3, 0));
+      Frames(60 * 5 + 5);
+      break;
+  }
+  ASSERT_FALSE(first->gameObject().activeSelf()) << "the first flight has not ended";
+  Frames(30);
+
+  const int before = fighter_->CurrentHealth;
+  ArrowController& again = Shoot(bow, FighterChest());
+  ASSERT_EQ(&again, first) << "a new arrow was made instead";
+  EXPECT_FALSE(again.IsDead);
+  EXPECT_TRUE(again.Rb->isKinematic);
+  EXPECT_FALSE(again.Rb->useGravity);
+  EXPECT_TRUE(again.HitTrigger->enabled());
+  EXPECT_EQ(again.gameObject().GetComponent<engine::TrailRenderer>()->positionCount(), 0);
+  Frames(60);
+  EXPECT_EQ(fighter_->CurrentHealth, before - kArrowDamage);
+  EXPECT_FALSE(again.gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(HowTheFirstFlightEnded, SpentArrowTest,
+                         ::testing::Values(FirstFlight::StruckTheFighter, FirstFlight::Deflected,
+                                           FirstFlight::Missed));
+
+// Spent by a hit long before its five seconds were up, and shot again: the first flight's end
+// does not cut the second short.
+TEST_F(ArrowTest, AnArrowSpentEarlyAndShotAgainLivesItsOwnFiveSeconds) {
+  const ArrowController& first = Shoot(FighterChest() + glm::vec3(5, 0, 0), FighterChest());
+  Frames(60);
+  ASSERT_FALSE(first.gameObject().activeSelf());
+  const engine::Ref<ArrowController> again =
+      &Shoot(FighterChest() + glm::vec3(5, 3, 0), FighterChest() + glm::vec3(10, 3, 0));
+  ASSERT_EQ(again.get(), &first);
+  Frames(60 * 5 - 3);
+  EXPECT_TRUE(again->gameObject().activeSelf());
+  Frames(4);
+  EXPECT_FALSE(again->gameObject().activeSelf());
 }
 
 }  // namespace

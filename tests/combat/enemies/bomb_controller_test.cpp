@@ -178,5 +178,33 @@ TEST_F(BombTest, AnExplodedBombIsGoneTwoSecondsLater) {
   EXPECT_FALSE(bomb && bomb->gameObject().activeSelf());
 }
 
+// Where a bomb's first throw went before it was thrown again: onto the fighter, or out of play.
+class SpentBombTest : public BombTest, public ::testing::WithParamInterface<glm::vec3> {};
+
+TEST_P(SpentBombTest, ThrownAgainItFallsAndExplodesAsANewBombDoes) {
+  const glm::vec3 above(0, kDropHeight, 0);
+  const BombController& first =
+      ThrowBomb(fighter_->transform().position() + GetParam() + above, 13);
+  GameSeconds(5);
+  ASSERT_FALSE(first.gameObject().activeSelf()) << "the first throw has not ended";
+
+  const int before = fighter_->CurrentHealth;
+  BombController& again = ThrowBomb(fighter_->transform().position() + above, 13);
+  ASSERT_EQ(&again, &first) << "a new bomb was made instead";
+  EXPECT_FALSE(again.IsExploded);
+  EXPECT_FALSE(again.Rb->isKinematic);
+  EXPECT_TRUE(again.Model->activeSelf());
+  EXPECT_FALSE(again.ExplodeParticles->activeSelf());
+  Frames(90);
+  EXPECT_TRUE(again.IsExploded);
+  EXPECT_EQ(fighter_->CurrentHealth, before - 13);
+  EXPECT_FALSE(again.Model->activeSelf());
+  EXPECT_TRUE(again.ExplodeParticles->activeSelf());
+}
+
+// Onto the fighter, and far off the stage, where nothing stops its fall.
+INSTANTIATE_TEST_SUITE_P(WhereTheFirstWent, SpentBombTest,
+                         ::testing::Values(glm::vec3(0), glm::vec3(30, 0, 0)));
+
 }  // namespace
 }  // namespace game

@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/enemies/arrow_controller.h"
+#include "combat/enemies/bomb_controller.h"
+#include "combat/enemies/enemy_archer.h"
+#include "combat/enemies/enemy_bomber.h"
 #include "combat/enemies/enemy_fixture.h"
+#include "core/object_pooler.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -49,6 +54,28 @@ class RangedEnemyScene : public EnemyScene {
     body.continuous = true;  // as a fighter's tip: it reports touches and pushes nothing
     tip.AddComponent<engine::SphereCollider>().radius = radius;
     return tip;
+  }
+
+  // An arrow shot from `from` toward `toward` as an archer shoots it: a spent one again when one
+  // is waiting.
+  game::ArrowController& ShootArrow(glm::vec3 from, glm::vec3 toward, int damage, float speed) {
+    const auto* archer = templates_.FindEnemy("Archer")->GetComponent<game::EnemyArcher>();
+    engine::GameObject& arrow = game::ObjectPooler::Instance().TakeSpare(
+        *archer->ProjectileTemplate, from, glm::quat(1, 0, 0, 0));
+    arrow.transform().LookAlong(toward - from);
+    auto& controller = *arrow.GetComponent<game::ArrowController>();
+    controller.Setup(damage, speed);
+    return controller;
+  }
+
+  // A bomb let go at rest at `at` as a bomber throws it, a spent one again when one is waiting.
+  game::BombController& ThrowBomb(glm::vec3 at, int damage) {
+    const auto* bomber = templates_.FindEnemy("Bomber")->GetComponent<game::EnemyBomber>();
+    engine::GameObject& bomb = game::ObjectPooler::Instance().TakeSpare(*bomber->ProjectileTemplate,
+                                                                        at, glm::quat(1, 0, 0, 0));
+    auto& controller = *bomb.GetComponent<game::BombController>();
+    controller.Setup(damage);
+    return controller;
   }
 
   // Holds only the first catalogue mission counting `type`, from 0.

@@ -237,5 +237,30 @@ TEST_F(LifecycleTest, AsyncLoadReportsProgressThenSwitchesAndNotifies) {
   EXPECT_EQ(loaded, (std::vector<std::string>{"Next"}));
 }
 
+// A spent copy brought back comes as a new copy of its template would: placed before it wakes,
+// awoken, enabled and started afresh, and last in its scene and in the frame's passes.
+TEST_F(LifecycleTest, AReissuedObjectComesBackAsANewCopyWould) {
+  struct PlacementSeen : Component {
+    glm::vec3 seen{0};
+    void OnEnable() override { seen = transform().position(); }
+  };
+  engine.time().SetFixedDelta(1.0);  // no fixed step in a 1/60 s frame
+  GameObject& spent = CreateGameObject("spent");
+  spent.AddComponent<Recorder>(&journal, "spent");
+  const auto& placement = spent.AddComponent<PlacementSeen>();
+  CreateGameObject("later").AddComponent<Recorder>(&journal, "later");
+  Step();
+  spent.SetActive(false);
+  Take();
+
+  Reissue(spent, {1, 2, 3}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"spent.Awake", "spent.OnEnable"}));
+  EXPECT_EQ(placement.seen, glm::vec3(1, 2, 3));
+  EXPECT_EQ(engine.activeScene().Roots().back(), &spent);
+  Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"spent.Start", "later.Update", "spent.Update",
+                                              "later.LateUpdate", "spent.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace engine
