@@ -90,6 +90,7 @@ void BuildGamePanel(engine::Transform& root) {
 
   // The power-ups held, under the top bar, and the power-up room's cards over everything.
   panel.CurrentPowerUpUI = &BuildPowerUpStrip(screen, {{0, 1}, {36, -300}});
+  panel.CurrentPowerUpUI->gameObject().AddComponent<engine::CanvasGroup>();
   AddDuelBars(panel, screen);
   AddCashCounter(screen);
   panel.PowerUpUI = &BuildPowerUpScreen(screen);
