@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/game_harness.h"
+#include "ui/damage_text_ui.h"
 #include "ui/ui_healthbar.h"
 #include "ui/ui_panel_game.h"
 #include "ui/ui_panel_menu.h"
@@ -196,6 +197,35 @@ INSTANTIATE_TEST_SUITE_P(Sections, MenuOverStageTest,
                                   std::to_string(info.param.section) + "On" +
                                   std::to_string(info.param.screen.y);
                          });
+
+// A blow lands on each of the first section's enemies as it comes on: its number rises from the
+// enemy's health bar and fades without ever being drawn across it.
+TEST(DamageNumberTest, ANumberRisesClearOfTheBarItStandsOn) {
+  engine::NullRenderer screen{glm::ivec2{540, 960}};
+  test_support::GameHarness harness{&screen};
+  harness.WriteSaveFile(R"({"LaunchCount":3,"TotalLevel":20,"CurrentLevel":1,"Attempts":1})");
+  harness.Boot();
+  harness.Step(3);
+  harness.Tap(test_support::kPlayArea);
+  harness.Step();
+  EnemyController* enemy = nullptr;
+  ASSERT_TRUE(harness.StepUntil([&] {
+    enemy = harness.engine().activeScene().FindObjectOfType<EnemyController>();
+    return enemy && enemy->Healthbar && enemy->Healthbar->gameObject().activeInHierarchy();
+  }));
+  harness.StepSeconds(0.5);  // its bar has found it
+  enemy->TakeDamage(8);
+  const DamageTextUI* number = harness.engine().activeScene().FindObjectOfType<DamageTextUI>();
+  ASSERT_NE(number, nullptr);
+  int framesShown = 0;
+  while (number->gameObject().activeInHierarchy() && !HasFailure()) {
+    SCOPED_TRACE("frame " + std::to_string(framesShown));
+    ExpectApart({{"number", InkBounds(*number->Text)}}, {{"its bar", Bounds(*enemy->Healthbar)}});
+    harness.Step();
+    ++framesShown;
+  }
+  EXPECT_GT(framesShown, 20);  // it rose for half a second
+}
 
 }  // namespace
 }  // namespace game

@@ -70,11 +70,20 @@ engine::GameObject& HitBurst(engine::Scene& templates) {
   return root;
 }
 
+// The number is placed where the victim's health bar is: it stands on the bar, its line a
+// little above the bar's top edge (the bar is 40 units tall), so it never hides the bar.
 engine::GameObject& DamageText(engine::Scene& templates) {
+  constexpr glm::vec2 kSize{240, 108};
+  constexpr float kAboveTheBar = 28;
   engine::GameObject& root = templates.CreateObject("DamageText");
   auto& rect = root.AddComponent<engine::RectTransform>();
-  rect.sizeDelta = {240, 90};
-  auto& text = root.AddComponent<engine::Text>();
+  rect.sizeDelta = kSize;
+  rect.pivot = {0.5f, 0};
+  engine::GameObject& line = templates.CreateObject("Number", &root.transform());
+  auto& lineRect = line.AddComponent<engine::RectTransform>();
+  lineRect.Stretch();
+  lineRect.SetOffsetMin({0, kAboveTheBar});
+  auto& text = line.AddComponent<engine::Text>();
   text.fontSize = 64;
   text.outlineWidth = 6;
   text.color = {1, 1, 1, 0};  // invisible until shown
