@@ -227,5 +227,49 @@ TEST(DamageNumberTest, ANumberRisesClearOfTheBarItStandsOn) {
   EXPECT_GT(framesShown, 20);  // it rose for half a second
 }
 
+struct FightSection {
+  int chapter;
+  int section;
+};
+
+class HitCounterTest : public ::testing::TestWithParam<FightSection> {};
+
+// Through the first seconds of a fight, flyers and archers included, the hit counter held on
+// the screen covers no health bar.
+TEST_P(HitCounterTest, TheCounterCoversNoHealthBarThroughAFight) {
+  const FightSection fight = GetParam();
+  engine::NullRenderer screen{glm::ivec2{540, 960}};
+  test_support::GameHarness harness{&screen};
+  harness.WriteSaveFile(R"({"LaunchCount":3,"TotalLevel":20,"Attempts":1,"CurrentLevel":)" +
+                        std::to_string(fight.chapter) + R"(,"CurrentSection":)" +
+                        std::to_string(fight.section) + "}");
+  harness.Boot();
+  harness.Step(3);
+  harness.Tap(test_support::kPlayArea);
+  harness.Step();
+  GameManager& manager = GameManager::Instance();
+  ASSERT_TRUE(manager.LevelStarted);
+  UIPanelGame& hud = *UIPanelGame::Instance();
+  constexpr int kFrames = 600;
+  for (int frame = 0; frame < kFrames && !HasFailure(); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    if (frame % 60 == 0) {  // a hit every second keeps the counter up
+      manager.HitCombo = 2 + frame / 60;
+      hud.ShowHitCounter();
+    }
+    harness.Step();
+    ExpectApart({{"HitComboText", InkBounds(*hud.HitComboText)}}, ShownHealthbars());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, HitCounterTest,
+                         ::testing::Values(FightSection{0, 2}, FightSection{1, 1},
+                                           FightSection{2, 6}, FightSection{4, 5},
+                                           FightSection{5, 0}),
+                         [](const auto& info) {
+                           return "Chapter" + std::to_string(info.param.chapter) + "Section" +
+                                  std::to_string(info.param.section);
+                         });
+
 }  // namespace
 }  // namespace game
