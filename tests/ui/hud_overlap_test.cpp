@@ -1,11 +1,13 @@
 // What the player reads over a fight stays readable: the menu's shortcuts, shown over the stage
 // before each section starts, leave the fighters' health bars and the power-ups held uncovered.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "combat/enemies/enemy_controller.h"
+#include "combat/player_controller.h"
 #include "combat/swing_script.h"
 #include "flow/game_manager.h"
 #include "flow/game_state_mgr.h"
@@ -225,6 +227,32 @@ TEST(DamageNumberTest, ANumberRisesClearOfTheBarItStandsOn) {
     ++framesShown;
   }
   EXPECT_GT(framesShown, 20);  // it rose for half a second
+}
+
+// Every fighter a chapter brings gets a bar of its own from the pool, which hands its bars out
+// in turn: however many enemies the longest chapter sends, the fighter's own bar is never handed
+// on to one of them while the fighter still stands.
+TEST(HealthbarPoolTest, TheFightersBarIsNeverHandedOnInTheLongestChapter) {
+  test_support::GameHarness harness;
+  harness.WriteSaveFile(R"({"LaunchCount":3,"TotalLevel":20,"Attempts":1})");
+  harness.Boot();
+  harness.Step(3);
+  std::size_t mostEnemies = 0;
+  for (const LevelData& chapter : harness.session().content().Tables.LevelDb.Data) {
+    std::size_t enemies = 0;
+    for (const Section& section : chapter.Sections) enemies += section.Enemies.size();
+    mostEnemies = std::max(mostEnemies, enemies);
+  }
+  PlayerController& fighter = *GameManager::Instance().PlayerController;
+  ASSERT_TRUE(fighter.Healthbar);
+  ASSERT_EQ(fighter.Healthbar->Target.get(), &fighter.transform());
+  engine::Scene& scene = harness.engine().activeScene();
+  const std::size_t alreadyShown = ShownHealthbars().size();  // the fighter and the first enemy
+  for (std::size_t enemy = alreadyShown - 1; enemy < mostEnemies; ++enemy) {
+    engine::Transform& stand = scene.CreateObject("Enemy" + std::to_string(enemy)).transform();
+    ASSERT_NE(UIPanelGame::CreateHealthbar(stand, {0, 3, 0}), nullptr);
+  }
+  EXPECT_EQ(fighter.Healthbar->Target.get(), &fighter.transform()) << mostEnemies << " enemies";
 }
 
 struct FightSection {

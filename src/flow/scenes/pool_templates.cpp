@@ -161,7 +161,10 @@ std::vector<Pool> BuildPools(engine::Scene& templates) {
       {"Heart", &heart, 3, {}},
       {"DamageText", &DamageText(templates), 10, {}},
       {"HealEffect", &Burst(templates, "HealEffect", {0.3f, 1.0f, 0.45f, 1.0f}, 24, 3.0f), 2, {}},
-      {"Healthbar", &Healthbar(templates), 8, {}},
+      // The pool hands its bars out in turn, so it holds one for every fighter a chapter brings
+      // (the longest sends 28 enemies): fewer, and the fighter's own bar is handed on to an
+      // enemy mid-chapter.
+      {"Healthbar", &Healthbar(templates), 32, {}},
       {"HitEffect", &HitBurst(templates), 6, {}},
       {"YellowHit", &Burst(templates, "YellowHit", {1.0f, 0.9f, 0.2f, 1.0f}, 14, 6.0f), 6, {}},
   };
