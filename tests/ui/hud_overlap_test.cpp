@@ -1,5 +1,6 @@
-// What the player reads over a fight stays readable: the menu's shortcuts, shown over the stage
-// before each section starts, leave the fighters' health bars and the power-ups held uncovered.
+// What the player reads over a fight stays readable: nothing the interface draws over the stage
+// (the menu's shortcuts between sections, the best line, damage numbers, the hit counter) covers
+// the fighters' health bars or the power-ups held, and every fighter keeps a bar of its own.
 #include <algorithm>
 #include <string>
 #include <vector>
