@@ -99,6 +99,8 @@ void LineDraw::HandlePathDrawing() {
                                 std::clamp(p.y, kTrailStrip.minY, kTrailStrip.maxY), p.z));
   }
   if (input.pointerReleased()) ClearTrail();
+  if (TouchMark)
+    TouchMark->SetActive(input.pointerHeld() && !input.pointerReleased() && InDrawArea);
 }
 
 void LineDraw::ClearTrail() {

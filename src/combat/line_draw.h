@@ -30,6 +30,9 @@ class LineDraw : public Singleton<LineDraw> {
   engine::Ref<engine::CanvasGroup> CanvasGroup;  // opacity of the drawing area's interface
   engine::Ref<engine::GameObject> DrawPanel;     // the area itself, tagged "DrawPanel"
   engine::Ref<engine::Camera> Camera;            // projects the pointer for the trail
+  // The stroke's round head under the fingertip, a child of Line, shown while the finger that
+  // steers is down: without it the tapering trail reads as a blade lying on the floor.
+  engine::Ref<engine::GameObject> TouchMark;
 
   // Whether the latest processed press began over the drawing area; the fighter's hand follows
   // the finger only then.
@@ -62,8 +65,8 @@ class LineDraw : public Singleton<LineDraw> {
 // Builds the drawing area under the interface root `uiParent`: a full-screen, transparent
 // "DrawPanel" on a canvas below every other (so buttons and panels drawn over it win the
 // pointer), the tutorial hint with a finger, and the trail line in the world strip around
-// y = -7 in front of `trailCamera`, which projects the pointer for it. Everything starts hidden
-// until the level flow shows the area.
+// y = -7 in front of `trailCamera`, which projects the pointer for it, with its touch mark.
+// Everything starts hidden until the level flow shows the area.
 LineDraw& BuildDrawArea(engine::Scene& scene, engine::Transform& uiParent,
                         engine::Camera& trailCamera);
 

@@ -1,6 +1,7 @@
 #include "combat/line_draw.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -54,16 +55,32 @@ engine::GameObject& BuildTutorialText(engine::Scene& scene, engine::Transform& a
   return hint.gameObject();
 }
 
+// World units in the strip, whose height fills the screen: about ten pixels wide.
+constexpr float kTrailWidth = 0.006f;
+constexpr glm::vec4 kTrailColor{1, 1, 1, 0.9f};
+
+// A round dot twice the trail's width, glowing white whatever the light; the scene puts it on
+// the trail's layer with the line.
+engine::GameObject& BuildTouchMark(engine::Scene& scene, engine::Transform& line) {
+  engine::GameObject& mark = scene.CreateObject("TouchMark", &line);
+  auto& dot = mark.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::kSphere,
+                                                      glm::vec3(2 * kTrailWidth), kTrailColor);
+  dot.material.emissionEnabled = true;
+  dot.material.emissionColor = glm::vec3(1);
+  dot.material.transparent = true;
+  mark.SetActive(false);
+  return mark;
+}
+
 engine::Transform& BuildLine(engine::Scene& scene, const engine::Camera& trailCamera) {
   engine::GameObject& line = scene.CreateObject("Line");
   const engine::Transform& eye = trailCamera.transform();
   line.transform().SetPosition(eye.position() + eye.forward() * kTrailDepth);
   auto& trail = line.AddComponent<engine::TrailRenderer>();
   trail.time = 0.25f;
-  // World units in the strip, whose height fills the screen: about ten pixels wide.
-  trail.startWidth = 0.006f;
+  trail.startWidth = kTrailWidth;
   trail.minVertexDistance = 0.001f;
-  trail.startColor = glm::vec4(1, 1, 1, 0.9f);
+  trail.startColor = kTrailColor;
   line.SetActive(false);
   return line.transform();
 }
@@ -87,6 +104,7 @@ LineDraw& BuildDrawArea(engine::Scene& scene, engine::Transform& uiParent,
   auto& lineDraw = area.gameObject().AddComponent<LineDraw>();
   lineDraw.TutorialText = BuildTutorialText(scene, area.transform());
   lineDraw.Line = BuildLine(scene, trailCamera);
+  lineDraw.TouchMark = BuildTouchMark(scene, *lineDraw.Line);
   lineDraw.CanvasGroup = group;
   lineDraw.DrawPanel = panel.gameObject();
   lineDraw.Camera = trailCamera;

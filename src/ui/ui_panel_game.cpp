@@ -31,6 +31,13 @@ void UIPanelGame::OnOpen() {
   if (HealthbarParent) HealthbarParent->SetActive(true);
 }
 
+void UIPanelGame::ShowPowerUpStrip(bool shown) {
+  if (!CurrentPowerUpUI) return;
+  if (auto* group = CurrentPowerUpUI->gameObject().GetComponent<engine::CanvasGroup>()) {
+    group->alpha = shown ? 1.0f : 0.0f;
+  }
+}
+
 void UIPanelGame::ShowHitCounter() {
   if (!HitComboText || GameManager::Instance().HitCombo < 2) return;
   HideCombo.Kill();

@@ -52,6 +52,10 @@ class UIPanelGame : public UIPanel<UIPanelGame> {
   // After every rise of the combo; a single hit shows nothing.
   void ShowHitCounter();
 
+  // The menu's shortcuts stand where the strip of power-ups is, under the top bar: the strip
+  // steps aside while they are shown between sections. A canvas group on the strip fades it.
+  void ShowPowerUpStrip(bool shown);
+
  protected:
   void OnOpen() override;
 };

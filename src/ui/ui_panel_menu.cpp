@@ -68,12 +68,14 @@ void UIPanelMenu::ShowButtons() {
   if (UpgradePanel) UpgradePanel->SetActive(false);
   if (CanvasGroup) CanvasGroup->alpha = 1;
   if (_Canvas) _Canvas->SetEnabled(true);
+  if (UIPanelGame* hud = UIPanelGame::Instance()) hud->ShowPowerUpStrip(false);
   CheckMissions();
 }
 
 void UIPanelMenu::HideButtons() {
   if (CanvasGroup) CanvasGroup->alpha = 0;
   if (_Canvas) _Canvas->SetEnabled(false);
+  if (UIPanelGame* hud = UIPanelGame::Instance()) hud->ShowPowerUpStrip(true);
 }
 
 void UIPanelMenu::OpenMissions() {

@@ -82,6 +82,28 @@ TEST_F(LineDrawTest, TheTrailStaysInItsStripWhileHeld) {
   EXPECT_NEAR(line.position().z, 1, 1e-4f);  // its depth in front of the trail camera holds
 }
 
+// The tapering trail alone reads as a blade lying on the floor; its round head marks the
+// fingertip while the finger that steers is down, and only then.
+TEST_F(LineDrawTest, TheTouchMarkHeadsTheTrailOnlyWhileTheSteeringFingerIsDown) {
+  const LineDraw& area = LineDraw::Instance();
+  ASSERT_TRUE(area.TouchMark);
+  const engine::GameObject& mark = *area.TouchMark;
+  EXPECT_FALSE(mark.activeInHierarchy());
+  pointer_->Press(kOpenArea);
+  Frames(1);
+  EXPECT_TRUE(mark.activeInHierarchy());
+  pointer_->MoveTo({700, 300});
+  Frames(2);
+  EXPECT_TRUE(mark.activeInHierarchy());
+  EXPECT_EQ(mark.transform().position(), area.Line->position());
+  pointer_->Release();
+  Frames(1);
+  EXPECT_FALSE(mark.activeInHierarchy());
+  pointer_->Press(kOnButton);  // a press that steers nothing shows no mark
+  Frames(2);
+  EXPECT_FALSE(mark.activeInHierarchy());
+}
+
 TEST_F(LineDrawTest, PressesInAPowerUpRoomOrBetweenStagesDoNothing) {
   const engine::Transform& line = *LineDraw::Instance().Line;
   const glm::vec3 rest = line.position();

@@ -24,13 +24,13 @@ TEST(TrailCameraTest, TheTrailLiesUnderTheFingerAnywhereOnTheDrawingArea) {
   ASSERT_TRUE(drawing.Line && drawing.Camera);
 
   constexpr float kEdge = 6;
-  const glm::vec2 points[] = {
-      {270, 480},
-      {kEdge, kEdge},
-      {test_support::GameHarness::kScreenWidth - kEdge, kEdge},
-      {kEdge, test_support::GameHarness::kScreenHeight - kEdge},
-      {test_support::GameHarness::kScreenWidth - kEdge, test_support::GameHarness::kScreenHeight - kEdge},
-      {400, 200}};
+  const glm::vec2 points[] = {{270, 480},
+                              {kEdge, kEdge},
+                              {test_support::GameHarness::kScreenWidth - kEdge, kEdge},
+                              {kEdge, test_support::GameHarness::kScreenHeight - kEdge},
+                              {test_support::GameHarness::kScreenWidth - kEdge,
+                               test_support::GameHarness::kScreenHeight - kEdge},
+                              {400, 200}};
   harness.Press(points[0]);
   harness.Step();
   for (const glm::vec2 finger : points) {
@@ -40,6 +40,13 @@ TEST(TrailCameraTest, TheTrailLiesUnderTheFingerAnywhereOnTheDrawingArea) {
     EXPECT_NEAR(seen.x, finger.x, 1.0f) << finger.x << ", " << finger.y;
     EXPECT_NEAR(seen.y, finger.y, 1.0f) << finger.x << ", " << finger.y;
   }
+  // Its touch mark is drawn with it by the trail's camera, never by the game's.
+  ASSERT_TRUE(drawing.TouchMark);
+  EXPECT_TRUE(drawing.TouchMark->activeInHierarchy());
+  const int layer = drawing.Line->gameObject().layer();
+  EXPECT_EQ(drawing.TouchMark->layer(), layer);
+  EXPECT_NE(drawing.Camera->cullingMask & engine::LayerBit(layer), 0u);
+  EXPECT_EQ(engine::Camera::Main()->cullingMask & engine::LayerBit(layer), 0u);
   harness.Release();
   harness.Step();
 }

@@ -48,6 +48,7 @@ void BuildGameScene(GameSession& session, engine::Scene& scene) {
   LineDraw& drawing =
       BuildDrawArea(scene, interface.drawingAreaParent, BuildTrailCamera(scene, kTrailLayer));
   if (drawing.Line) drawing.Line->gameObject().SetLayer(kTrailLayer);
+  if (drawing.TouchMark) drawing.TouchMark->SetLayer(kTrailLayer);
   camera.Camera->cullingMask &= ~engine::LayerBit(kTrailLayer);
 
   auto* hud = interface.root.GetComponentInChildren<UIPanelGame>(true);

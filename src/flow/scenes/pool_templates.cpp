@@ -70,11 +70,20 @@ engine::GameObject& HitBurst(engine::Scene& templates) {
   return root;
 }
 
+// The number is placed where the victim's health bar is: it stands on the bar, its line a
+// little above the bar's top edge (the bar is 40 units tall), so it never hides the bar.
 engine::GameObject& DamageText(engine::Scene& templates) {
+  constexpr glm::vec2 kSize{240, 108};
+  constexpr float kAboveTheBar = 28;
   engine::GameObject& root = templates.CreateObject("DamageText");
   auto& rect = root.AddComponent<engine::RectTransform>();
-  rect.sizeDelta = {240, 90};
-  auto& text = root.AddComponent<engine::Text>();
+  rect.sizeDelta = kSize;
+  rect.pivot = {0.5f, 0};
+  engine::GameObject& line = templates.CreateObject("Number", &root.transform());
+  auto& lineRect = line.AddComponent<engine::RectTransform>();
+  lineRect.Stretch();
+  lineRect.SetOffsetMin({0, kAboveTheBar});
+  auto& text = line.AddComponent<engine::Text>();
   text.fontSize = 64;
   text.outlineWidth = 6;
   text.color = {1, 1, 1, 0};  // invisible until shown
@@ -152,7 +161,10 @@ std::vector<Pool> BuildPools(engine::Scene& templates) {
       {"Heart", &heart, 3, {}},
       {"DamageText", &DamageText(templates), 10, {}},
       {"HealEffect", &Burst(templates, "HealEffect", {0.3f, 1.0f, 0.45f, 1.0f}, 24, 3.0f), 2, {}},
-      {"Healthbar", &Healthbar(templates), 8, {}},
+      // The pool hands its bars out in turn, so it holds one for every fighter a chapter brings
+      // (the longest sends 28 enemies): fewer, and the fighter's own bar is handed on to an
+      // enemy mid-chapter.
+      {"Healthbar", &Healthbar(templates), 32, {}},
       {"HitEffect", &HitBurst(templates), 6, {}},
       {"YellowHit", &Burst(templates, "YellowHit", {1.0f, 0.9f, 0.2f, 1.0f}, 14, 6.0f), 6, {}},
   };

@@ -83,13 +83,15 @@ void BuildGamePanel(engine::Transform& root) {
   engine::RectTransform& bars = ui::StretchedElement("HealthbarParent", screen);
   panel.HealthbarParent = &bars.gameObject();
 
-  // Hidden until a combo of two hits.
-  panel.HitComboText = &ui::Label("HitComboText", screen, "", {380, 240}, {{1, 0.62f}, {-40, 0}},
+  // Hidden until a combo of two hits. It stands at the side of the floor below the stage: the
+  // camera draws in close in a fight, so the fighters' health bars reach anywhere above it.
+  panel.HitComboText = &ui::Label("HitComboText", screen, "", {380, 240}, {{1, 0.3f}, {-40, 0}},
                                   {.fontSize = 92, .color = palette::kYellow, .outlineWidth = 8});
   panel.HitComboText->gameObject().AddComponent<engine::CanvasGroup>().alpha = 0;
 
   // The power-ups held, under the top bar, and the power-up room's cards over everything.
   panel.CurrentPowerUpUI = &BuildPowerUpStrip(screen, {{0, 1}, {36, -300}});
+  panel.CurrentPowerUpUI->gameObject().AddComponent<engine::CanvasGroup>();
   AddDuelBars(panel, screen);
   AddCashCounter(screen);
   panel.PowerUpUI = &BuildPowerUpScreen(screen);

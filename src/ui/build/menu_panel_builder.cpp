@@ -13,10 +13,12 @@ using engine::SpriteShape;
 namespace palette = ui::palette;
 
 // The shortcuts stand in two columns in the sky above the fighters, under the top bar, so that
-// neither the fighters nor the open floor below them is covered.
+// neither the fighters nor the open floor below them is covered. Both rows and their captions
+// end above the fighters' health bars as the camera frames a stage (about 650 units down).
 constexpr float kSideButtonSize = 150;
-constexpr float kSideButtonTop = -290;  // from the top edge
-constexpr float kSideButtonPitch = 230;
+constexpr float kSideButtonTop = -200;   // from the top edge, below the settings button
+constexpr float kSideButtonPitch = 220;  // the button, its caption and a small gap
+constexpr float kSideButtonMargin = 60;  // from the side edge, room for the captions
 
 // The badge on the missions button and, inside it, the mark shown once after the missions were
 // refreshed.
@@ -47,7 +49,9 @@ engine::Button& AddSideButton(engine::Transform& screen, std::string_view name,
 }
 
 ui::Place SideSlot(float side, int row) {
-  return {{side, 1}, {side == 0 ? 70.0f : -70.0f, kSideButtonTop - row * kSideButtonPitch}};
+  return {{side, 1},
+          {side == 0 ? kSideButtonMargin : -kSideButtonMargin,
+           kSideButtonTop - row * kSideButtonPitch}};
 }
 
 struct UpgradeLook {

@@ -61,8 +61,9 @@ void BuildTopPanel(engine::Transform& root, int markerCount) {
   AddMenuGlyph(settings.transform());
   panel.SettingsButton = &settings;
   panel.LevelTrackerUI = &BuildLevelTracker(group.transform(), markerCount, {{0.5f, 1}, {0, -60}});
+  // Set small enough to stand between the menu's two columns of shortcuts.
   panel.BestText = &ui::Label("BestText", group.transform(), "", {940, 150}, {{0.5f, 1}, {0, -210}},
-                              {.fontSize = 50, .color = ui::palette::kYellow});
+                              {.fontSize = 44, .color = ui::palette::kYellow});
   AddTargetsRemaining(panel, group.transform());
 }
 
