@@ -81,8 +81,9 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
       PressButton(view, frameIndex, frameIndex - screenSince_ >= kGreyedWaitFrames, frame)) {
     return;
   }
-  // A press in the play area would start play and close the screen: it is read first.
-  if (!settled && HasBusinessWith(view)) {
+  // A press in the play area would start play and close the screen: it is read first, and
+  // looked at again after each press (another upgrade may be bought).
+  if ((!settled || buttonCooldown_ > 0) && HasBusinessWith(view)) {
     Release(frame);
     return;
   }
