@@ -62,7 +62,7 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   // While the finger steers, the buttons are glanced at now and then.
   const bool glance = !frame.pointerDown || frameIndex % kGlanceFrames == 0;
   ScreenView view = LookAt(engine_, glance);
-  missileWatch_.KeepIncoming(view.missiles, view.fighter);
+  missileWatch_.KeepIncoming(view.missiles, view.fighter, view.fighterTip);
   if (view.interfaceSeen) {
     if (std::string screen = ButtonNames(view); screen != screen_) {
       screen_ = std::move(screen);
@@ -81,14 +81,22 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
       PressButton(view, frameIndex, frameIndex - screenSince_ >= kGreyedWaitFrames, frame)) {
     return;
   }
-  // A press in the play area would start play and close the screen: it is read first.
-  if (!settled && HasBusinessWith(view)) {
+  // A press in the play area would start play and close the screen: it is read first, and
+  // looked at again after each press (another upgrade may be bought).
+  if ((!settled || buttonCooldown_ > 0) && HasBusinessWith(view)) {
     Release(frame);
     return;
   }
-  if (view.Fighting()) {
+  if (view.Fighting() || MissileToMeet(view)) {
     lastFightFrame_ = frameIndex;
-    framesWithoutFoe_ = 0;
+    if (view.Fighting()) {
+      framesWithoutFoe_ = 0;
+      shooterSide_.reset();
+    } else {
+      // Shot at by an enemy out of view: meet the missile, then go and find the shooter.
+      ++framesWithoutFoe_;
+      shooterSide_ = ShooterSide(view);
+    }
     const std::optional<Swing> swing =
         ChooseSwing(view, frameIndex, settings_.parry ? &blowWatch_ : nullptr);
     Steer(view, swing ? std::optional<glm::vec2>(swing->direction) : std::nullopt, frame);
@@ -96,7 +104,7 @@ void Autoplay::Sample(std::int64_t frameIndex, engine::InputFrame& frame) {
   }
   if (TryStuckButton(view, frameIndex, frame)) return;
   if (view.fighterTip && ++framesWithoutFoe_ > kSearchAfterFrames) {
-    Steer(view, SearchDirection(frameIndex), frame);
+    Steer(view, SearchDirection(frameIndex, shooterSide_), frame);
     return;
   }
   if (frame.pointerDown) {

@@ -62,6 +62,7 @@ class Autoplay final : public engine::InputSource {
   std::int64_t lastFightFrame_ = 0;  // the last frame an enemy was in view
   std::int64_t nextFallbackFrame_ = 0;
   std::int64_t framesWithoutFoe_ = 0;
+  std::optional<float> shooterSide_;  // where missiles came from with no enemy in view: +1 right
   unsigned fallbackAttempt_ = 0;
   std::optional<std::int64_t> duelsLookedAt_;  // the frame the duels screen was last opened
   BlowWatch blowWatch_;

@@ -1,12 +1,19 @@
 #include "bot/fight_tactics.h"
 
+#include <vector>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+#include "bot/interception.h"
 
 namespace bot {
 namespace {
 
-constexpr float kMissileReach = 220;  // pixels from the fighter at which a missile is met
+// Pixels from the fighter at which a missile whose motion is not read yet is met where it is.
+constexpr float kMissileReach = 220;
+// Frames the tip keeps in hand when it sets out to meet a missile: sooner, it gives up blows.
+constexpr float kSpareFrames = 15;
 // A parry costs the time a blow would take and throws the fighter back into the enemy's next
 // swing: only a blade about to land is met (twice this reach, the bot wins no chapter).
 constexpr float kGuardReach = 60;  // pixels from the fighter at which an enemy blade is met
@@ -17,6 +24,7 @@ constexpr float kChopHeight = 70;  // pixels above and below the enemy's middle
 constexpr std::int64_t kChopFrames = 12;
 constexpr float kCloseEnough = 6;  // pixels: the tip is on target
 constexpr std::int64_t kSearchLegFrames = 180;
+constexpr float kAnywhere = 1e9f;
 
 template <class Thing, class Where>
 const Thing* Nearest(const std::vector<Thing>& things, glm::vec2 to, float within, Where where) {
@@ -57,14 +65,34 @@ glm::vec2 AroundBlade(glm::vec2 tip, glm::vec2 target, const std::optional<glm::
   return *blade + 2 * kBladeClearance * glm::normalize(away);
 }
 
+// Where the tip goes to meet an arrow or bomb, if one needs meeting now: the first to come, on
+// its path, once the tip has only a little time in hand to get there.
+std::optional<glm::vec2> MissileToMeet(const std::vector<SeenMissile>& missiles, glm::vec2 fighter,
+                                       glm::vec2 tip) {
+  const TipReach reach;
+  std::optional<Meeting> first;
+  for (const SeenMissile& missile : missiles) {
+    const std::optional<Meeting> meeting = MeetMissile(missile, fighter, tip, reach);
+    if (meeting && (!first || meeting->frames < first->frames)) first = meeting;
+  }
+  if (first) {
+    const float spare =
+        static_cast<float>(first->frames) - glm::distance(tip, first->at) / reach.speed;
+    if (!first->inTime || spare <= kSpareFrames) return first->at;
+    return std::nullopt;
+  }
+  // Just seen, its motion not read yet: met where it is, as the eye first finds it.
+  const SeenMissile* unread = Nearest(missiles, fighter, kMissileReach, [](const SeenMissile& m) {
+    return m.velocity == glm::vec2(0) ? std::optional<glm::vec2>(m.screen) : std::nullopt;
+  });
+  return unread ? std::optional<glm::vec2>(unread->screen) : std::nullopt;
+}
+
 std::optional<Swing> Target(const ScreenView& view, std::int64_t frame, BlowWatch* watch) {
   const glm::vec2 tip = *view.fighterTip;
   const glm::vec2 fighter = view.fighter.value_or(tip);
-  constexpr float kAnywhere = 1e9f;
-  if (const SeenThing* missile =
-          Nearest(view.missiles, fighter, kMissileReach,
-                  [](const SeenThing& m) { return std::optional<glm::vec2>(m.screen); })) {
-    return Swing{Aim::Deflect, missile->screen, {}};
+  if (const std::optional<glm::vec2> meet = MissileToMeet(view.missiles, fighter, tip)) {
+    return Swing{Aim::Deflect, *meet, {}};
   }
   if (const std::optional<glm::vec2> guard = watch ? watch->Guard(view, frame) : std::nullopt) {
     return Swing{Aim::Parry, *guard, {}};
@@ -87,14 +115,28 @@ std::optional<Swing> Target(const ScreenView& view, std::int64_t frame, BlowWatc
 
 }  // namespace
 
-glm::vec2 SearchDirection(std::int64_t frame) {
-  const float side = (frame / kSearchLegFrames) % 2 == 0 ? 1.0f : -1.0f;
+std::optional<float> ShooterSide(const ScreenView& view) {
+  if (!view.fighter) return std::nullopt;
+  const SeenMissile* nearest =
+      Nearest(view.missiles, *view.fighter, kAnywhere,
+              [](const SeenMissile& m) { return std::optional<glm::vec2>(m.screen); });
+  if (!nearest) return std::nullopt;
+  return nearest->screen.x >= view.fighter->x ? 1.0f : -1.0f;
+}
+
+glm::vec2 SearchDirection(std::int64_t frame, std::optional<float> shooterSide) {
+  const float side = shooterSide.value_or((frame / kSearchLegFrames) % 2 == 0 ? 1.0f : -1.0f);
   const float bob = (frame / kChopFrames) % 2 == 0 ? 0.3f : -0.3f;
   return glm::normalize(glm::vec2(side, bob));
 }
 
+bool MissileToMeet(const ScreenView& view) {
+  return view.fighterTip &&
+         MissileToMeet(view.missiles, view.fighter.value_or(*view.fighterTip), *view.fighterTip);
+}
+
 std::optional<Swing> ChooseSwing(const ScreenView& view, std::int64_t frame, BlowWatch* watch) {
-  if (!view.Fighting()) return std::nullopt;
+  if (!view.Fighting() && !MissileToMeet(view)) return std::nullopt;
   std::optional<Swing> swing = Target(view, frame, watch);
   if (!swing) return std::nullopt;
   const glm::vec2 offset = swing->target - *view.fighterTip;

@@ -107,8 +107,10 @@ nlohmann::ordered_json RunReport::Line(std::int64_t frames, double gameSeconds,
     } else if (event == "OnLevelEnd" && chapter >= 0) {
       ChapterPlay& play = chapters[chapter];
       if (line.value("win", false)) {
+        // The time to win is to the first win: a lost later chapter sends the run back through
+        // this one again.
+        if (!play.won) play.seconds = t - play.startSeconds;
         play.won = true;
-        play.seconds = t - play.startSeconds;
       } else {
         ++play.deaths;
         // A run lost with no blow taken since the last one ended is a fall off the stage.

@@ -131,8 +131,9 @@ void LookAtWorld(engine::Engine& engine, const engine::Camera& camera, ScreenVie
       }
       return true;
     }
+    // A missile is its whole body: the arrowhead drawn on an arrow is no second one.
     for (std::string_view missile : kMissileNames) {
-      if (!object.name().starts_with(missile)) continue;
+      if (object.transform().parent() || !object.name().starts_with(missile)) continue;
       if (auto at = Project(camera, object.transform().position(), view.screenSize)) {
         view.missiles.push_back({object.name(), *at});
       }

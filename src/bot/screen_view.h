@@ -20,6 +20,15 @@ struct SeenThing {
   glm::vec2 screen{0};
 };
 
+// An arrow or bomb in flight: where it is drawn and, once the missile watch has followed it for
+// a few frames, how it moves beside the fighter (the camera's own motion taken out).
+struct SeenMissile {
+  std::string name;
+  glm::vec2 screen{0};
+  glm::vec2 velocity{0};      // pixels per frame
+  glm::vec2 acceleration{0};  // pixels per frame, per frame
+};
+
 // An enemy on screen: its body and, while it holds one, its weapon's tip.
 struct SeenEnemy {
   SeenThing body;
@@ -57,7 +66,7 @@ struct ScreenView {
   // None while the fighter holds no live weapon; may lie past the window's edge.
   std::optional<glm::vec2> fighterTip;
   std::vector<SeenEnemy> enemies;
-  std::vector<SeenThing> missiles;
+  std::vector<SeenMissile> missiles;
   bool interfaceSeen = false;       // buttons and openArea were looked at
   std::vector<SeenButton> buttons;  // those a press would reach, greyed out or not
   std::vector<SeenText> texts;      // every text shown, on buttons or not

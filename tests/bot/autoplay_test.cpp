@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bot/autoplay.h"
 #include "bot/run_binary.h"
 #include "platform/engine/random.h"
 #include "platform/engine/trace.h"
+#include "save/save_data.h"
 #include "support/game_harness.h"
 #include "support/temp_folder.h"
 
@@ -45,6 +47,26 @@ TEST(AutoplayTest, TwoRunsWithTheSameSeedGiveTheSameTrace) {
   const std::string first = test_support::ReadRawFile(folder.path() / "first.jsonl");
   EXPECT_NE(first.find("OnSectionStart"), std::string::npos);
   EXPECT_EQ(first, test_support::ReadRawFile(folder.path() / "second.jsonl"));
+}
+
+// Coins enough for several upgrades: each is bought in turn before play starts, as the menu
+// stays open after a purchase.
+TEST(AutoplayTest, TheBotSpendsItsCoinsOnEveryUpgradeItCanAffordBeforePlaying) {
+  engine::Trace::Capture trace;
+  test_support::GameHarness harness;
+  harness.WriteSaveFile(R"({"LaunchCount":3,"TotalLevel":10,"BestChapter":1,"Currency":1000})");
+  harness.Boot();
+  harness.engine().input().SetSource(
+      std::make_shared<Autoplay>(harness.engine(), AutoplaySettings{1, false}));
+  const auto sectionStarted = [&] {
+    return std::ranges::any_of(trace.lines(), [](const auto& line) {
+      return line.value("event", "") == "OnSectionStart";
+    });
+  };
+  ASSERT_TRUE(harness.StepUntil(sectionStarted, 60));
+  const game::SaveData& saved = harness.save();
+  EXPECT_GE(saved.DamageUpgrade + saved.HealthUpgrade, 6);
+  EXPECT_LT(saved.Currency, 200);
 }
 
 }  // namespace

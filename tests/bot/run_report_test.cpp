@@ -2,6 +2,7 @@
 
 #include "bot/run_report.h"
 #include "platform/engine/trace.h"
+#include "support/game_harness.h"
 
 namespace bot {
 namespace {
@@ -82,6 +83,26 @@ TEST(RunReportTest, ADuelTheBotEntersIsNoChapter) {
   EXPECT_EQ(line["chapters"][0]["deaths"], 1);
   EXPECT_EQ(line["deaths"], (nlohmann::ordered_json{{"arrow", 1}}));
   EXPECT_EQ(line["duels"], (nlohmann::ordered_json{{"fought", 2}, {"won", 1}}));
+}
+
+// A chapter is played again after a later one is lost: its time to win is that of its first win.
+TEST(RunReportTest, AChapterWonAgainKeepsTheTimeOfItsFirstWin) {
+  test_support::GameHarness harness;  // the game clock the trace reads
+  const RunReport report(7);
+  Trace::Record("OnLevelSetup", {{"chapter", 0}});
+  harness.StepSeconds(40);
+  Trace::Record("OnLevelEnd", {{"win", true}});
+  Trace::Record("OnLevelSetup", {{"chapter", 1}});
+  harness.StepSeconds(60);
+  Trace::Record("OnLevelEnd", {{"win", false}});
+  Trace::Record("OnLevelSetup", {{"chapter", 0}});
+  harness.StepSeconds(40);
+  Trace::Record("OnLevelEnd", {{"win", true}});
+  const nlohmann::ordered_json line = report.Line(8400, 140, 1);
+  ASSERT_EQ(line["chapters"][0]["chapter"], 0);
+  EXPECT_NEAR(line["chapters"][0]["seconds"].get<double>(), 40, 0.5);
+  EXPECT_EQ(line["chapters"][1]["won"], false);
+  EXPECT_NEAR(line["chapters"][1]["seconds"].get<double>(), 100, 0.5);
 }
 
 }  // namespace

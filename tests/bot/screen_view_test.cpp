@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "support/game_harness.h"
+
 namespace bot {
 namespace {
 
@@ -35,6 +39,23 @@ TEST(ScreenViewTest, EachHealthBarMakesOnlyTheBodyNearestBelowItStand) {
     EXPECT_EQ(enemies[0].standing, c.fallenStands) << c.name;
     EXPECT_EQ(enemies[1].standing, c.farStands) << c.name;
   }
+}
+
+// An arrow is drawn as a shaft with a head: the eye sees one missile, not two.
+TEST(ScreenViewTest, AnArrowWithItsHeadIsOneMissile) {
+  test_support::GameHarness harness;
+  harness.Boot();
+  harness.Step(3);
+  engine::Scene& scene = harness.engine().activeScene();
+  const engine::GameObject* fighter = scene.FindWithTag("Player");
+  ASSERT_NE(fighter, nullptr);
+  engine::GameObject& arrow = scene.CreateObject("Arrow");
+  arrow.transform().SetPosition(fighter->transform().position() + glm::vec3(1, 1, 0));
+  engine::GameObject& head = scene.CreateObject("Arrowhead", &arrow.transform());
+  head.transform().SetLocalPosition(glm::vec3(0, 0, 0.45f));
+  const ScreenView view = LookAt(harness.engine(), false);
+  ASSERT_EQ(view.missiles.size(), 1u);
+  EXPECT_EQ(view.missiles[0].name, "Arrow");
 }
 
 }  // namespace

@@ -142,9 +142,10 @@ bool WriteSweepChart(const SweepSummary& summary, const std::string& path, std::
     const std::string time =
         chapter.wins > 0 ? Format("MEDIAN %.0fs", chapter.medianSeconds) : "NEVER WON";
     canvas.CentredText(centre, bottom + 38, time, kTimeLine);
-    canvas.CentredText(
-        centre, bottom + 58,
-        std::to_string(chapter.wins) + " OF " + std::to_string(chapter.runs) + " WON", kInk);
+    // Short enough for a slot of four chapters of a hundred runs each.
+    canvas.CentredText(centre, bottom + 58,
+                       "WON " + std::to_string(chapter.wins) + "/" + std::to_string(chapter.runs),
+                       kInk);
     if (chapter.wins > 0) {
       timePoints.emplace_back(
           middle, static_cast<float>(bottom) - static_cast<float>(chapter.medianSeconds / longest) *
