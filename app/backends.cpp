@@ -16,7 +16,7 @@ std::unique_ptr<Backends> OpenBackends(const Options& options, std::string* erro
   const bool screenshot = !options.screenshotFile.empty();
   if (options.headless && !screenshot) {
     auto renderer = std::make_unique<engine::NullRenderer>(options.size);
-    renderer->SetWantsUi(false);  // headless: nobody looks at the interface's quads
+    renderer->SetWantsFrames(false);  // headless: nobody looks at what would be drawn
     backends->renderer = std::move(renderer);
     backends->audio = std::make_unique<engine::NullAudioDevice>();
     backends->haptics = std::make_unique<engine::NullHaptics>();

@@ -30,7 +30,7 @@ struct HeadlessGame {
   std::unique_ptr<game::GameSession> session;
 
   HeadlessGame() {
-    renderer.SetWantsUi(false);  // as the headless game runs
+    renderer.SetWantsFrames(false);  // as the headless game runs
     std::filesystem::create_directories(folder);
     engine::Random::Shared().Seed(1);
     session = std::make_unique<game::GameSession>(game::SessionDevices{renderer, audio, haptics});

@@ -6,14 +6,16 @@ namespace engine {
 
 // Draws nothing, for headless runs and tests. Keeps the last frame's counts and hands out
 // texture ids so that the interface can be built exactly as with a window; a run that never
-// looks at the counts turns the interface's draw list off.
+// looks at the counts turns the interface's draw list off, or the gathering of frames.
 class NullRenderer final : public Renderer {
  public:
   explicit NullRenderer(glm::ivec2 size = {540, 960}) : size_(size) {}
 
   void SetDrawableSize(glm::ivec2 size) { size_ = size; }
   void SetWantsUi(bool wanted) { wantsUi_ = wanted; }
-  [[nodiscard]] bool wantsUi() const override { return wantsUi_; }
+  [[nodiscard]] bool wantsUi() const override { return wantsUi_ && wantsFrames_; }
+  void SetWantsFrames(bool wanted) { wantsFrames_ = wanted; }
+  [[nodiscard]] bool wantsFrames() const override { return wantsFrames_; }
 
   glm::ivec2 drawableSize() const override { return size_; }
   void DrawFrame(const RenderFrame& frame) override;
@@ -28,6 +30,7 @@ class NullRenderer final : public Renderer {
   RenderStats stats_;
   TextureId nextTexture_ = 1;
   bool wantsUi_ = true;
+  bool wantsFrames_ = true;
 };
 
 }  // namespace engine

@@ -116,6 +116,8 @@ void RenderSystem::AfterLateUpdate(float delta) {
 }
 
 void RenderSystem::Render() {
+  // Gathering reads placements and nothing else, so a frame nobody looks at can go ungathered.
+  if (!renderer_.wantsFrames()) return;
   frame_.Clear();
   GatherCameras();
   GatherLighting();

@@ -45,6 +45,9 @@ class Renderer {
   virtual RenderStats lastFrameStats() const = 0;
   // False when nothing would look at the interface's draw list: it is then not built.
   [[nodiscard]] virtual bool wantsUi() const { return true; }
+  // False when nothing would look at the frames at all: none is gathered, DrawFrame is not
+  // called, and neither is the interface's draw list built.
+  [[nodiscard]] virtual bool wantsFrames() const { return true; }
 
   // `pixels` holds width*height pixels in `format`, rows in the bitmap's own order (first row
   // first); see UiQuad::uv. Returns kNoTexture when the size or the byte count is wrong.

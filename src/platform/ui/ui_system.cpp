@@ -26,10 +26,10 @@ std::array<Scene*, 2> UiSystem::Scenes() const {
   return {&engine.activeScene(), &engine.persistentScene()};
 }
 
-void UiSystem::LayOutAndGather() {
+void UiSystem::LayOutAndGather(UiGathering purpose) {
   const std::array<Scene*, 2> scenes = Scenes();
   LayOutCanvases(scenes, screenSize());
-  drawn_.Regather(scenes);
+  drawn_.Regather(scenes, purpose);
   Engine& engine = Engine::Current();
   gathered_ = true;
   drawnFreeGeneration_ = engine.lifecycle().freeGeneration();
@@ -95,8 +95,10 @@ void UiSystem::AfterUpdate(float) {
 }
 
 void UiSystem::Render() {
-  LayOutAndGather();
-  treeReadyToPaint_ = true;
+  // A frame whose interface nobody paints (headless) is gathered for the pointer alone.
+  const bool painted = !renderer_ || renderer_->wantsUi();
+  LayOutAndGather(painted ? UiGathering::kForPainting : UiGathering::kForHitTests);
+  treeReadyToPaint_ = painted;
 }
 
 void UiSystem::BuildDrawList(UiDrawList& list) {

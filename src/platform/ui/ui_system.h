@@ -59,7 +59,7 @@ class UiSystem final : public EngineSystem {
 
  private:
   std::array<Scene*, 2> Scenes() const;
-  void LayOutAndGather();
+  void LayOutAndGather(UiGathering purpose = UiGathering::kForPainting);
   // The drawn tree, gathered again first if objects were freed since.
   const UiTree& DrawnTree();
   // The drawn tree with what is shown, enabled and blocking as it is now.

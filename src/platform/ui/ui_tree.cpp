@@ -54,13 +54,14 @@ void UiTree::ApplyGroupsAbove(const Transform* ancestor, Inherited& inherited) {
   ApplyGroups(ancestor->gameObject(), inherited);
 }
 
-UiTree UiTree::Gather(std::span<Scene* const> scenes) {
+UiTree UiTree::Gather(std::span<Scene* const> scenes, UiGathering purpose) {
   UiTree tree;
-  tree.Regather(scenes);
+  tree.Regather(scenes, purpose);
   return tree;
 }
 
-void UiTree::Regather(std::span<Scene* const> scenes) {
+void UiTree::Regather(std::span<Scene* const> scenes, UiGathering purpose) {
+  purpose_ = purpose;
   layerCount_ = 0;
   selectables_.clear();
   scrollRects_.clear();
@@ -97,11 +98,13 @@ void UiTree::Walk(GameObject& object, Inherited inherited) {
   }
   ApplyGroups(object, inherited);
   if (inherited.layer >= 0) {
-    const Transform& transform = object.transform();
     ElementPlacement placement;
-    placement.pivot = glm::vec2(transform.position());
-    placement.scale = glm::vec2(transform.lossyScale());
-    placement.rotationDegrees = ScreenRotationDegrees(transform);
+    if (purpose_ == UiGathering::kForPainting) {
+      const Transform& transform = object.transform();
+      placement.pivot = glm::vec2(transform.position());
+      placement.scale = glm::vec2(transform.lossyScale());
+      placement.rotationDegrees = ScreenRotationDegrees(transform);
+    }
     placement.clip = inherited.clip;
     placement.alpha = inherited.alpha;
     object.ForEachComponent<Graphic>([&](Graphic& graphic) {

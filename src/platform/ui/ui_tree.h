@@ -2,6 +2,7 @@
 
 #include "platform/ui/ui_painter.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,6 +31,10 @@ struct CanvasLayer {
   std::vector<UiElement> elements;
 };
 
+// What a gathering is for: painting needs where every element lands; hit tests need only what
+// is shown, how masks clip it and what blocks the pointer, and leave the placements unset.
+enum class UiGathering : std::uint8_t { kForPainting, kForHitTests };
+
 struct RaycastHit {
   Graphic* graphic;
   GameObject* gameObject;
@@ -40,9 +45,10 @@ struct RaycastHit {
 // objects it saw are freed.
 class UiTree {
  public:
-  static UiTree Gather(std::span<Scene* const> scenes);
+  static UiTree Gather(std::span<Scene* const> scenes,
+                       UiGathering purpose = UiGathering::kForPainting);
   // Gathers again in place, keeping the lists' storage.
-  void Regather(std::span<Scene* const> scenes);
+  void Regather(std::span<Scene* const> scenes, UiGathering purpose = UiGathering::kForPainting);
 
   // Canvases in drawing order: ascending sort order, then hierarchy order.
   [[nodiscard]] std::span<const CanvasLayer> layers() const {
@@ -72,6 +78,7 @@ class UiTree {
   // for the next, so that a steady interface gathers without allocating.
   std::vector<CanvasLayer> layers_;
   std::size_t layerCount_ = 0;
+  UiGathering purpose_ = UiGathering::kForPainting;
   std::vector<Selectable*> selectables_;
   std::vector<ScrollRect*> scrollRects_;
 };

@@ -19,7 +19,9 @@ class UiFixture : public ::testing::Test {
  protected:
   static constexpr glm::vec2 kScreen{540, 960};
 
-  UiFixture() : ui(engine.AddSystem<engine::UiSystem>()), input(std::make_shared<TestInput>()) {
+  // Without a renderer the screen is kScreen; a renderer must be as large.
+  explicit UiFixture(engine::Renderer* renderer = nullptr)
+      : ui(engine.AddSystem<engine::UiSystem>(renderer)), input(std::make_shared<TestInput>()) {
     ui.SetScreenSize(kScreen);
     engine.input().SetSource(input);
   }
