@@ -150,6 +150,10 @@ int Sweep(std::vector<std::string> arguments) {
     std::cerr << "riposte: " << parsed.error << "\n" << bot::SweepUsage();
     return 2;
   }
+  if (parsed.settings->help) {
+    std::cout << bot::SweepUsage();
+    return 0;
+  }
   return bot::RunSweep(*parsed.settings);
 }
 

@@ -44,6 +44,20 @@ TEST(SweepTest, RejectsBadFlags) {
   }
 }
 
+TEST(SweepTest, HelpPrintsTheUsageAndPlaysNothing) {
+  const SweepParse parsed = ParseSweepArguments({"--runs", "3", "--help"}, "riposte");
+  ASSERT_TRUE(parsed.settings) << parsed.error;
+  EXPECT_TRUE(parsed.settings->help);
+
+  test_support::TempFolder folder;
+  ASSERT_EQ(testing::RunGame("sweep --help --out " + testing::Quoted(folder.path(), "sweep") +
+                             " > " + testing::Quoted(folder.path(), "usage.txt")),
+            0);
+  EXPECT_NE(test_support::ReadRawFile(folder.path() / "usage.txt").find("usage: riposte sweep"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "sweep"));
+}
+
 TEST(SweepTest, ASweepOverAFewSeedsWritesOneLinePerRunAndAChart) {
   test_support::TempFolder folder;
   const std::filesystem::path out = folder.path() / "sweep";

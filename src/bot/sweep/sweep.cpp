@@ -124,7 +124,8 @@ std::string SweepUsage() {
          "  --seconds S     game time limit of a run (default 900)\n"
          "  --chapters C    a run stops after winning C chapters (default 4)\n"
          "  --out DIR       where the run lines, the summary and the chart go (default sweep)\n"
-         "  --summarize F   read run lines from F (made elsewhere) instead of playing\n";
+         "  --summarize F   read run lines from F (made elsewhere) instead of playing\n"
+         "  --help          print this and exit\n";
 }
 
 SweepParse ParseSweepArguments(const std::vector<std::string>& arguments, std::string binary) {
@@ -132,6 +133,10 @@ SweepParse ParseSweepArguments(const std::vector<std::string>& arguments, std::s
   settings.binary = std::move(binary);
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
+    if (flag == "--help") {
+      settings.help = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) return {std::nullopt, "sweep: " + flag + " needs a value"};
     const std::string& value = arguments[++i];
     long long number = 0;

@@ -17,6 +17,7 @@ struct SweepSettings {
   int chapters = 4;      // a run stops once it has won this many
   std::string out = "sweep";
   std::string summarize;  // read run lines from this file instead of playing
+  bool help = false;      // print the usage and play nothing
 };
 
 struct SweepParse {
