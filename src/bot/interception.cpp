@@ -17,7 +17,7 @@ constexpr BesideFighter kArrowStrikes{90, 60, 250};
 constexpr BesideFighter kBombStrikes{40, 0, 250};
 
 bool Strikes(const SeenMissile& missile, glm::vec2 offset) {
-  return (missile.name.starts_with("Bomb") ? kBombStrikes : kArrowStrikes).Holds(offset);
+  return (missile.falls() ? kBombStrikes : kArrowStrikes).Holds(offset);
 }
 
 }  // namespace

@@ -19,13 +19,8 @@ constexpr float kHeldStill = 0.3f;
 // Pixels per frame above which a missile on such a frame is taken as held, not landed.
 constexpr float kStillFlying = 1;
 
-bool Falls(const SeenMissile& missile) {
-  return missile.name.starts_with("Bomb");
-}
-
 bool Touched(const SeenMissile& missile, std::optional<glm::vec2> tip) {
-  return tip && missile.name.starts_with("Arrow") &&
-         glm::distance(missile.screen, *tip) <= kArrowTouch;
+  return tip && !missile.falls() && glm::distance(missile.screen, *tip) <= kArrowTouch;
 }
 
 // Least squares through the path, the newest place at frame 0 and the older ones before it:
@@ -84,7 +79,7 @@ void MissileWatch::KeepIncoming(std::vector<SeenMissile>& missiles,
       track.path = was->path;
       track.met = track.met || was->met;
       SeenMissile before = missile;
-      ReadMotion(track.path, Falls(missile), before);
+      ReadMotion(track.path, missile.falls(), before);
       const bool held = glm::distance(missile.screen, was->screen) < kHeldStill &&
                         glm::length(before.velocity) > kStillFlying;
       if (fighter) {
@@ -97,7 +92,7 @@ void MissileWatch::KeepIncoming(std::vector<SeenMissile>& missiles,
     }
     track.path.push_back(missile.screen - origin);
     if (track.path.size() > kPathFrames) track.path.pop_front();
-    ReadMotion(track.path, Falls(missile), missile);
+    ReadMotion(track.path, missile.falls(), missile);
     if (closing && !track.met) coming.push_back(std::move(missile));
     tracks.push_back(std::move(track));
   }

@@ -27,6 +27,9 @@ struct SeenMissile {
   glm::vec2 screen{0};
   glm::vec2 velocity{0};      // pixels per frame
   glm::vec2 acceleration{0};  // pixels per frame, per frame
+
+  // A bomb is lobbed and falls under gravity; an arrow flies straight.
+  [[nodiscard]] bool falls() const { return name.starts_with("Bomb"); }
 };
 
 // An enemy on screen: its body and, while it holds one, its weapon's tip.
